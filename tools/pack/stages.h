@@ -1,0 +1,10 @@
+// The stages of the content build. docs/content.md describes their sources.
+#pragma once
+
+#include "stage.h"
+
+namespace ostrel::pack {
+
+void packFonts(Packer& packer);
+
+}  // namespace ostrel::pack
