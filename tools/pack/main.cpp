@@ -15,6 +15,8 @@ int main(int argc, char** argv) try {
     Packer packer(argv[1], output, sharedCache != nullptr ? Path(sharedCache) : output / ".cache");
 
     packer.run(packFonts);
+    packer.run(packPictures);
+    packer.run(packSounds);
 
     const std::vector<std::string> faults = packer.finish();
     for (const std::string& fault : faults) {
