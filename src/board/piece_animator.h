@@ -1,0 +1,51 @@
+// Plays a piece's tweens. Their ends move the piece on to its landing, match check or removal, so the
+// timings here are rules of the game.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "board/cell.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace ostrel {
+
+class Animator;
+class Obj;
+
+class ObjAnimManager final : public Component {
+public:
+    void Init(Obj& piece);
+
+    void MoveTo(Vec2 position);
+    void MoveToqw2(Vec2 position);
+    void MoveToQw(Vec2 position);
+    // The bounce of a refused swap.
+    void Exchange(Vec2 otherPosition);
+    void IEDrop_Path(const std::vector<Cell>& waypoints);
+    void DropPortal();
+    void ChangeSkillMove(Vec2 position);
+    void ObjDeviationAnim(Vec2 centre);
+    void ObjDeviationAnim_hv(Vec2 direction, float i);
+    void CloseShuffleAnim(Vec2 position);
+    void ClearSize();
+
+    // Sets one of the controller's flags: "Shake_C", "U", "D", "L", "R" or "Size".
+    void shake(std::string_view flag);
+    void Close_Shake();
+
+private:
+    void beginMove();
+    void endFall();
+    void enterPortalExit();
+    void leavePortal();
+    void push(Vec2 offset, float delay);
+    Animator& LoadAnimator();
+
+    Ref<Obj> obj;
+    Ref<Animator> animator;  // made on first use
+    bool shaking_ = false;
+};
+
+}  // namespace ostrel
