@@ -1,0 +1,17 @@
+// The panels that a running level opens. They lie above it, so it knows them only through these calls.
+#pragma once
+
+namespace ostrel::level_panels {
+
+// A new attempt: the offer of more moves has not been shown yet.
+void resetBuyMoves();
+void openBuyMoves();
+// At once, if it is open.
+void closeBuyMoves();
+void openTimedIntro();
+void openTimedWin();
+void openEventWin();
+// Asks whether to give up.
+void openQuit();
+
+}  // namespace ostrel::level_panels
