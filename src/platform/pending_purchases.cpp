@@ -1,0 +1,7 @@
+#include "platform/purchases.h"
+
+namespace ostrel {
+
+void PayManager::EnterGame() {}
+
+}  // namespace ostrel
