@@ -1,7 +1,7 @@
 #pragma once
 
-/// The one drawing order that the world and the interface share: a higher number draws in front, and
-/// equal numbers are settled by depth. The gaps leave room for a thing's own parts (`kEffects + 1`).
+// The one drawing order that the world and the interface share: a higher number draws in front, and
+// equal numbers are settled by depth. The gaps leave room for a thing's own parts (`kEffects + 1`).
 namespace ostrel::draw_order {
 
 // The board, bottom to top.
@@ -10,34 +10,34 @@ inline constexpr int kFloor = -30;
 inline constexpr int kBoardBorder = -25;
 inline constexpr int kCollectObjects = -20;
 inline constexpr int kTiles = -10;
-/// A piece that has not been placed yet; it shares the tiles' order and lies in front of them by depth.
+// A piece that has not been placed yet; it shares the tiles' order and lies in front of them by depth.
 inline constexpr int kNewPiece = -10;
 inline constexpr int kPieces = -9;
 inline constexpr int kCovers = 0;
-/// The two pieces of a combination while it plays.
+// The two pieces of a combination while it plays.
 inline constexpr int kRaisedPieces = 30;
 inline constexpr int kEffects = 50;
 
 // The home scene.
 inline constexpr int kHomeScreen = 0;
 inline constexpr int kHomeButtons = 10;
-/// The mask of a home-screen guide, and the one button that is lifted above it.
+// The mask of a home-screen guide, and the one button that is lifted above it.
 inline constexpr int kHomeGuideMask = 900;
 inline constexpr int kHomeGuideFocus = 1000;
 
 // Over the board.
 inline constexpr int kLevelDisplay = 200;
 inline constexpr int kFlights = 300;
-/// The dimming while a booster waits for its target.
+// The dimming while a booster waits for its target.
 inline constexpr int kBoosterMask = 400;
 inline constexpr int kTutorialMask = 1050;
-/// The cells that the tutorial lifts above its mask.
+// The cells that the tutorial lifts above its mask.
 inline constexpr int kTutorialFocus = 1100;
-/// The tutorial's hand and speech bubble.
+// The tutorial's hand and speech bubble.
 inline constexpr int kTutorialHints = 1200;
 inline constexpr int kTutorialSpeaker = 10000;
 inline constexpr int kWinBanner = 10001;
-/// The pause menu and the win screen, which belong to the game scene.
+// The pause menu and the win screen, which belong to the game scene.
 inline constexpr int kLevelOverlay = 15000;
 
 // The panel manager's four layers, and what lies over them.

@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-/// The numbered lists of `MyResources`. The tables' `type` columns are indices into them.
+// The numbered lists of `MyResources`. The tables' `type` columns are indices into them.
 enum class ResourceList {
     // Picture names.
     floorSprites,
@@ -28,17 +28,23 @@ enum class ResourceList {
     down_Anims,
 };
 
-/// Gives one index of one list its picture name or template path.
+// Gives one index of one list its picture name or template path.
 struct ManifestRow {
     ResourceList list;
     int index;
     std::string_view name;
 };
 
-/// Every row, in no particular order. A list may have gaps; no index appears twice.
+// Every row, in no particular order. A list may have gaps; no index appears twice.
 std::span<const ManifestRow> resourceManifest();
 
-/// The indices that code names itself, rather than reading them from a table.
+// Raises an error when the list lacks the index. An empty name stands for nothing to show.
+std::string_view resourceName(ResourceList list, int index);
+bool hasResource(ResourceList list, int index);
+// One more than the highest index.
+int resourceCount(ResourceList list);
+
+// The indices that code names itself, rather than reading them from a table.
 namespace slot {
 
 // objSprites

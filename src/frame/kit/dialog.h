@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/text/label.h"
+#include "engine/ui/button.h"
+#include "frame/panel.h"
+
+namespace ostrel::kit {
+
+struct DialogLook {
+    std::string_view title{};  // a key of the text table; empty for a title that code writes
+    Vec2 page{544, 580};       // the cream page; the frame adds 40 at each side and 150 in all to the height
+    ClickHandler close{};      // without one there is no close button
+};
+
+struct Dialog {
+    Node& frame;
+    Node& page;  // put the widgets here
+    Label& title;
+    Node* close;
+};
+
+// Gives the panel its dimmed background and a body that covers the screen, and returns the body.
+Node& body(MyUIBase& panel, float dimming = 0.66f);
+// The same for a panel that leaves the screen behind it in view and in use.
+Node& clearBody(MyUIBase& panel);
+
+// A body with the teal frame, the cream page, the violet title and the close button in its middle.
+Dialog dialog(MyUIBase& panel, const DialogLook& look);
+// The frame alone, for a dialog that is not a panel of its own.
+Dialog dialogFrame(Node& parent, const DialogLook& look);
+
+// Darkens all of its parent, and blocks the pointer.
+Node& dimmer(Node& parent, float dimming = 0.66f);
+
+}  // namespace ostrel::kit
