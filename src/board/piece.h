@@ -15,6 +15,7 @@ namespace ostrel {
 class ObjAnimManager;
 class Skeleton;
 class Sprite;
+struct Hit;
 
 // The attachments of obstacles and active pieces.
 class Obj_BP;
@@ -183,7 +184,29 @@ public:
     int rowRunLength(Cell pos, int type) const;
     int colRunLength(Cell pos, int type) const;
 
-    // Hits on obstacles (obstacles/).
+    // Hits on obstacles (obstacles/routing.cpp). Each finds the component that owns this cell, hands it the
+    // hit, and clears the obstacle away if that was its end. A hit that finds no owner is dropped.
+    void RemoveCM();
+    void RemovePANZI(const Hit& hit);
+    void RemoveBQL(const Hit& hit);
+    void RemoveTM(const Hit& hit);
+    void RemoveCX(const Hit& hit);
+    void RemoveNW(const Hit& hit);
+    void RemoveBP(const Hit& hit);
+    void RemoveYS(const Hit& hit);
+    void RemoveNTGH();
+    void RemoveDeng(const Hit& hit);
+    void RemoveNT(const Hit& hit);  // both kinds, as the next
+    void RemoveBZ();
+    void RemoveJD();
+    void RemoveXJD(const Hit& hit);
+    void RemoveMQ();
+    void RemoveMaozi(int addcount);
+    // Calls whichever of these, or of the emitters' own, suits the code. False when none does.
+    bool routeHit(const Hit& hit);
+    // The anchor of the block of four that this piece belongs to; its own cell when it belongs to none.
+    Cell GetPanziObjPos() const;
+    Cell GetStrawberryObjPos() const { return GetPanziObjPos(); }
 
     Data data;
     std::vector<Cell> dropPath;  // waypoints found and not yet played
@@ -244,6 +267,11 @@ private:
     void RefreshPos(Cell cell);
     Routine DropEndIEWait();
     Routine IETiao();
+
+    Routine IERmoveBP();
+    // A sponge pops after the delay, and sets off its neighbours.
+    void RmoveNT(float delay, bool first);
+    Routine IEremoveNT(float delay, bool first);
 };
 
 }  // namespace ostrel

@@ -94,7 +94,11 @@ public:
     // Makes a random plain piece special; absent when there is none.
     Ref<Obj> RangeChangeSkill(SkillType skillType);
 
-    // Cannons (obstacles/).
+    // Cannons (obstacles/cannon.cpp). Offers them the piece of that colour that was cleared from the cell.
+    // True when one takes it.
+    bool WJJfly(std::string_view key, int row, int col) const;
+    // Reserves a charge in the cannon whose turn it is; null when none wants that colour.
+    static Obj_WJJ* clearWJJ(std::string_view key);
 
 private:
     struct LoggedHit {
