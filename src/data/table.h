@@ -37,6 +37,7 @@ public:
     Table& operator=(const Table&) = delete;
 
     const std::vector<Row>& rows() const { return rows_; }
+    std::vector<std::string> keys() const;
     // Null when there is no such row.
     const Row* find(std::string_view key) const;
     const std::string& text(std::string_view key, int column) const;

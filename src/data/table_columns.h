@@ -98,6 +98,13 @@ enum class DataShopType {
     appstore
 };
 
+// The text table has a column for each language (see languages.h), and rules of its own.
+inline constexpr std::string_view kTextTableName = "DataLangauge";
+
+// Where tables are kept in the data folder.
+inline constexpr std::string_view kTableFolder = "zorvexdb";
+std::string tableFileName(std::string_view name);
+
 // The layouts of all the tables above.
 std::span<const TableLayout> tableLayouts();
 // Raises an error when no table has that name.

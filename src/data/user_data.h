@@ -5,14 +5,14 @@
 // The first use in a run performs the daily reset.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/kinds.h"
 #include "data/stored_value.h"
-#include "engine/engine.h"
+#include "engine/core/callback.h"
+#include "engine/core/global.h"
 
 namespace ostrel {
 
@@ -40,8 +40,8 @@ public:
     static inline Global<bool> loadmap;
 
     // Set by the application, so that saved state need not know who is listening.
-    static inline Global<std::function<void(std::string_view name, std::string_view value)>> onEvent;
-    static inline Global<std::function<void()>> onLivesChanged;
+    static inline Global<Callback<std::string_view, std::string_view>> onEvent;  // name, value
+    static inline Global<Callback<>> onLivesChanged;
 
     // Runs the daily reset unless this run already has. Every accessor calls it.
     static void ensureDailyReset();

@@ -20,6 +20,8 @@ double gethaomiao();
 // "NowSeconds": seconds from 1970 to the local wall-clock time, rounded to the nearest.
 int GetNowTime();
 std::string GetTimeStamp();
+// Halves go to the even second.
+int nearestSecond(std::int64_t milliseconds);
 // "TickSeconds": whole seconds from the year 1 to the local wall-clock time.
 std::int64_t GetCurrentSecond();
 // "DayStamp": the local date as yyyyMMdd.

@@ -2,6 +2,7 @@
 
 namespace ostrel {
 
-void PayManager::EnterGame() {}
+void PayManager::ResultPay(std::string_view /*payKey*/) {}
+void PayManager::VideoCallBack(std::string_view /*placementKey*/) {}
 
 }  // namespace ostrel

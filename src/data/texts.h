@@ -1,0 +1,42 @@
+// Everything that the player reads, in every language.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/languages.h"
+#include "data/singleton.h"
+#include "engine/core/strings.h"
+
+namespace ostrel {
+
+// The text table. Its first use picks the language from the system's, unless the player has chosen one.
+class DataMathLangauge final : public Singleton<DataMathLangauge> {
+public:
+    DataMathLangauge();
+
+    // In the current language; the key itself when the table has no such row.
+    static std::string GetKeyAndType(std::string_view id);
+    // Empty when the table has no such row.
+    static std::string GetKeyAndType(std::string_view id, DataLangaugeType language);
+    static bool has(std::string_view id);
+
+    static DataLangaugeType languageKey();
+    // Labels that exist keep their texts: the scene has to be built again.
+    static void SetLanguageKey(DataLangaugeType language);
+
+private:
+    void parse(std::string_view text);
+
+    DataLangaugeType language_;
+    StringMap<std::array<std::string, kLanguageCount + 1>> rows_;
+};
+
+// The text of a key in the current language; the key itself when there is none, or it is empty.
+std::string translate(std::string_view key);
+// The same, with `value` in place of each "*".
+std::string translate(std::string_view key, std::string_view value);
+std::string translate(std::string_view key, int value);
+
+}  // namespace ostrel
