@@ -15,7 +15,6 @@ struct FontSource {
 
 constexpr std::array kFonts{
     FontSource{"/usr/share/fonts/opentype/mplus/Mplus1-Black.otf", "fonts-mplus"},
-    FontSource{"/usr/share/fonts/opentype/mplus/Mplus1-Bold.otf", "fonts-mplus"},
     FontSource{"/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf", "fonts-noto-core"},
     FontSource{"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", "fonts-noto-core"},
     FontSource{"/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf", "fonts-noto-core"},

@@ -62,6 +62,17 @@ public:
 private:
     void onEnable() override { play(); }
 
+    struct Waypoint {
+        double time = 0;
+        Vec2 worldPosition;
+    };
+
+    void drawParticle(Painter& painter, std::int64_t index, double birthTime) const;
+    void rememberPosition();
+    // From where the node is to where it was then, in world units.
+    Vec2 wayBackTo(double time) const;
+
+    std::vector<Waypoint> path_;  // of a trail, oldest first
     double startTime_ = 0;
     double stopTime_ = 0;
     std::uint64_t seed_ = 0;

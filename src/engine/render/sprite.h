@@ -34,7 +34,8 @@ public:
     Picture picture;
     Fit fit = Fit::Stretch;
     Fill fill = Fill::FromLeft;
-    float fillAmount = 1;  // how much of it shows, from 0 to 1
+    // How much of it shows, from 0 to 1. A nine-sliced bar gets shorter and keeps its ends; others are cut.
+    float fillAmount = 1;
 
 private:
     bool solid_ = false;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/render/drawable.h"
 
 namespace ostrel {
+
+class ShapedText;
 
 enum class Align { Left, Centre, Right };
 
@@ -49,8 +52,11 @@ public:
     void draw(Painter& painter) override;
 
 private:
+    const ShapedText& shapedFor(Vec2 box) const;
+
     std::string text_;
     TextStyle style_;
+    mutable std::unique_ptr<ShapedText> shaped_;
 };
 
 // Chooses glyph forms and line breaking for all labels: "en", "ja", "zh-TW".

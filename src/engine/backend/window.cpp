@@ -1,0 +1,107 @@
+#include "engine/backend/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/backend/sdl_gpu.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime.h"
+#include "engine/ui/input.h"
+
+namespace ostrel {
+namespace {
+
+using Kind = InputEvent::Kind;
+using SteadyClock = std::chrono::steady_clock;
+
+// An input method would swallow plain keys, so it is on only while there is something to type into.
+void followTextFocus() {
+    if (textFieldHasFocus() == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (textFieldHasFocus()) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym == SDLK_KP_ENTER ? SDLK_RETURN : event.keysym.sym;
+    if (event.repeat == 0 || key == SDLK_BACKSPACE)
+        sendInput({.kind = Kind::KeyDown, .text = SDL_GetKeyName(key)});
+}
+
+void handleWindowChange(const SDL_WindowEvent& event, Engine& engine) {
+    const bool gone = event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN;
+    const bool back = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_SHOWN ||
+                      event.event == SDL_WINDOWEVENT_MAXIMIZED;
+    if (engine.paused() ? back : gone) engine.setPaused(gone);
+}
+
+}  // namespace
+
+Window::Window(const char* title) : gpu_(SdlGpu::openWindow(title, kDesignSize)) {}
+Window::~Window() = default;
+
+Vec2 Window::pixels() const {
+    return gpu_->pixels();
+}
+
+void Window::run(Engine& engine) {
+    Renderer renderer(*gpu_);
+    SteadyClock::time_point due = SteadyClock::now();
+    while (!engine.quitting()) {
+        SDL_Event event;
+        if (engine.paused()) {
+            if (SDL_WaitEvent(&event) != 0) handle(event, engine);
+            continue;
+        }
+        while (SDL_PollEvent(&event) != 0) handle(event, engine);
+        if (const Vec2 size = pixels(); size != engine.screen().windowPixels()) engine.screen().resize(size);
+
+        engine.runFrame();
+        followTextFocus();
+        renderer.drawFrame();
+        gpu_->present();
+
+        // A late frame is not made up for.
+        const auto period =
+            SteadyClock::duration(std::chrono::seconds(1)) / std::max(engine.targetFrameRate, 1);
+        due = std::max(due + period, SteadyClock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+// SDL reports the first finger on a touch screen as the mouse.
+void Window::handle(const SDL_Event& event, Engine& engine) const {
+    switch (event.type) {
+        case SDL_QUIT: engine.quit(); break;
+        case SDL_WINDOWEVENT: handleWindowChange(event.window, engine); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_TEXTINPUT: sendInput({.kind = Kind::Text, .text = event.text.text}); break;
+        case SDL_MOUSEMOTION: sendInput({Kind::PointerMove, toScreen(event.motion.x, event.motion.y)}); break;
+        case SDL_MOUSEWHEEL:
+            sendInput({Kind::Wheel, toScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                sendInput({event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                           toScreen(event.button.x, event.button.y)});
+            }
+            break;
+        default: break;
+    }
+}
+
+Vec2 Window::toScreen(int x, int y) const {
+    // Events come in points, of which a HiDPI window has fewer than pixels.
+    int points = 1;
+    SDL_GetWindowSize(gpu_->window(), &points, nullptr);
+    const float density = pixels().x / static_cast<float>(points);
+    return screen().fromWindow(Vec2{static_cast<float>(x), static_cast<float>(y)} * density);
+}
+
+}  // namespace ostrel

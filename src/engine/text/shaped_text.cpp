@@ -1,0 +1,255 @@
+// Shaping and fitting. Drawing is in text_raster.cpp.
+#include "engine/text/shaped_text.h"
+
+#include <fmt/core.h>
+#include <pango/pango.h>
+
+#include <algorithm>
+
+#include "engine/text/fonts.h"
+#include "engine/text/markup.h"
+
+namespace ostrel {
+namespace {
+
+// Of the font's size. Lines are spaced by these and not by the fonts' own generous metrics.
+constexpr float kLinePitch = 1.2f;
+constexpr float kTallLinePitch = 1.45f;  // scripts with marks above and below
+constexpr float kCapHeight = 0.73f;
+
+// Of the style's size.
+constexpr float kShrinkBeforeWrapping = 0.8f;
+constexpr float kShrinkStep = 0.04f;
+
+constexpr float kSmallestSize = 6;
+constexpr float kSlack = 0.01f;
+
+float fromPango(int units) {
+    return static_cast<float>(units) / PANGO_SCALE;
+}
+
+struct Scripts {
+    bool rightToLeft = false;
+    bool tall = false;
+    bool kana = false;
+};
+
+Scripts scriptsOf(const std::string& text) {
+    Scripts scripts;
+    for (const char* at = text.c_str(); *at != 0; at = g_utf8_next_char(at)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        scripts.rightToLeft |= script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
+        scripts.tall |= script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI;
+        scripts.kana |= script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
+    }
+    return scripts;
+}
+
+// The main typeface has the Japanese forms of Han characters, so it serves for Japanese only.
+const char* hanTypeface(std::string_view language, const Scripts& scripts) {
+    if (scripts.kana || language.starts_with("ja")) return nullptr;
+    if (language.starts_with("ko")) return "Noto Sans CJK KR";
+    return language == "zh-TW" ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
+}
+
+// Null for the main typeface. That has a few letters of other scripts, which must not be mixed into their
+// words.
+const char* typefaceFor(char32_t character, const char* han) {
+    const bool widePunctuation = (character >= U'\u3000' && character <= U'\u303F') ||
+                                 (character >= U'\uFF00' && character <= U'\uFF60');
+    switch (g_unichar_get_script(character)) {
+        case G_UNICODE_SCRIPT_GREEK:
+        case G_UNICODE_SCRIPT_CYRILLIC: return "Noto Sans";
+        case G_UNICODE_SCRIPT_HAN: return han;
+        default: return widePunctuation ? han : nullptr;
+    }
+}
+
+void addAttribute(PangoAttrList* list, PangoAttribute* attribute, std::size_t begin, std::size_t end) {
+    attribute->start_index = static_cast<guint>(begin);
+    attribute->end_index = static_cast<guint>(end);
+    pango_attr_list_change(list, attribute);
+}
+
+void setAttributes(PangoLayout* layout, const MarkedText& text, const std::string& language,
+                   const Scripts& scripts) {
+    PangoAttrList* list = pango_attr_list_new();
+    const std::size_t length = text.plain.size();
+    addAttribute(list, pango_attr_language_new(pango_language_from_string(language.c_str())), 0, length);
+    addAttribute(list, pango_attr_insert_hyphens_new(FALSE), 0, length);
+    const char* han = hanTypeface(language, scripts);
+    const char* start = text.plain.c_str();
+    for (const char* at = start; *at != 0; at = g_utf8_next_char(at)) {
+        if (const char* typeface = typefaceFor(g_utf8_get_char(at), han)) {
+            addAttribute(list, pango_attr_family_new(typeface), at - start, g_utf8_next_char(at) - start);
+        }
+    }
+    for (const MarkedText::Span& span : text.spans) {
+        const auto wide = [](float channel) { return static_cast<guint16>(channel * G_MAXUINT16); };
+        addAttribute(list,
+                     pango_attr_foreground_new(wide(span.colour.r), wide(span.colour.g), wide(span.colour.b)),
+                     span.begin, span.end);
+    }
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+}
+
+void setTypeface(PangoLayout* layout) {
+    PangoFontDescription* font = pango_font_description_new();
+    static const std::string kFamilies = fmt::format("{},Noto Sans,Noto Sans CJK JP", kMainTypeface);
+    pango_font_description_set_family_static(font, kFamilies.c_str());
+    pango_font_description_set_weight(font, PANGO_WEIGHT_HEAVY);
+    pango_font_description_set_absolute_size(font, kShapingSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+}
+
+MarkedText readText(const std::string& text, bool markup) {
+    const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(text.c_str(), -1), g_free);
+    return markup ? parseMarkup(valid.get()) : MarkedText{valid.get(), {}};
+}
+
+struct LineExtents {
+    PangoRectangle ink{};
+    PangoRectangle logical{};
+};
+
+LineExtents extentsOfLine(PangoLayout* layout, int index) {
+    LineExtents extents;
+    pango_layout_line_get_extents(pango_layout_get_line_readonly(layout, index), &extents.ink,
+                                  &extents.logical);
+    return extents;
+}
+
+std::uint64_t keyOf(const std::string& text, const TextStyle& style, Vec2 box, const std::string& language) {
+    const Colour& fill = style.colour;
+    const Colour& edge = style.outline;
+    const std::array numbers{
+        box.x,  box.y,  style.size, style.outlineWidth, style.shadow, fill.r, fill.g, fill.b, fill.a, edge.r,
+        edge.g, edge.b, edge.a};
+    return std::hash<std::string>{}(
+        fmt::format("{} {} {} {} ", static_cast<int>(style.align), style.wrap, style.markup, language)
+            .append(reinterpret_cast<const char*>(numbers.data()), sizeof numbers)
+            .append(text));
+}
+
+}  // namespace
+
+ShapedText::ShapedText(const std::string& text, const TextStyle& style, Vec2 box, std::string language)
+    : layout_(pango_layout_new(&fontContext()), g_object_unref),
+      style_(style),
+      box_(box),
+      language_(std::move(language)),
+      key_(keyOf(text, style, box, language_)) {
+    MarkedText marked = readText(text, style.markup);
+    const Scripts scripts = scriptsOf(marked.plain);
+    rightToLeft_ = scripts.rightToLeft;
+    linePitch_ = kShapingSize * (scripts.tall ? kTallLinePitch : kLinePitch);
+    if (rightToLeft_) {
+        // A mark in front makes it read from the right even if it starts with a Latin word.
+        constexpr std::string_view kRightToLeftMark = "\u200F";
+        marked.plain.insert(0, kRightToLeftMark);
+        for (MarkedText::Span& span : marked.spans) {
+            span.begin += kRightToLeftMark.size();
+            span.end += kRightToLeftMark.size();
+        }
+    }
+    setTypeface(layout_.get());
+    pango_layout_set_text(layout_.get(), marked.plain.c_str(), -1);
+    setAttributes(layout_.get(), marked, language_, scripts);
+    chooseLines();
+    placeLines();
+}
+
+bool ShapedText::isFor(Vec2 box, const std::string& language) const {
+    return distance(box, box_) < kSlack && language == language_;
+}
+
+Vec2 ShapedText::measure() const {
+    const int lines = pango_layout_get_line_count(layout_.get());
+    float width = 0;
+    for (int line = 0; line < lines; ++line) {
+        width = std::max(width, fromPango(extentsOfLine(layout_.get(), line).logical.width));
+    }
+    return {width, kShapingSize + linePitch_ * static_cast<float>(lines - 1)};
+}
+
+Vec2 ShapedText::wrapTo(float width) {
+    pango_layout_set_width(layout_.get(), width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1);
+    return measure();
+}
+
+// The outline shrinks with the letters, and counts towards the width.
+float ShapedText::scaleToFit(Vec2 extent) const {
+    const float fullScale = style_.size / kShapingSize;
+    float scale = fullScale;
+    if (box_.x > 0)
+        scale = std::min(scale, (box_.x + kSlack) / (extent.x + 2 * style_.outlineWidth / fullScale));
+    if (box_.y > 0) scale = std::min(scale, (box_.y + kSlack) / extent.y);
+    return scale;
+}
+
+void ShapedText::chooseLines() {
+    const float fullScale = style_.size / kShapingSize;
+    scale_ = scaleToFit(measure());
+    if (!style_.wrap || box_.x <= 0 || scale_ >= fullScale * kShrinkBeforeWrapping) return;
+
+    // Narrower lines allow larger letters until the box runs out of height. Wrapping must gain something.
+    float bestWidth = 0;
+    float best = scale_ * (1 + kShrinkStep);
+    for (int step = 0;; ++step) {
+        const float scale = fullScale * (1 - kShrinkStep * static_cast<float>(step));
+        if (scale <= best) break;
+        const float width = box_.x / scale - 2 * style_.outlineWidth / fullScale;
+        if (const float fitting = scaleToFit(wrapTo(width)); fitting > best) {
+            best = fitting;
+            bestWidth = width;
+        }
+    }
+    wrapTo(bestWidth);
+    if (bestWidth > 0 && style_.align == Align::Centre) balanceLines(bestWidth);
+    scale_ = scaleToFit(measure());
+}
+
+// Finds about the narrowest width that takes no more lines, so that the last line is not one lonely word.
+void ShapedText::balanceLines(float width) {
+    constexpr int kTries = 4;
+    const float height = measure().y;
+    float tooNarrow = width / 2;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        const float middle = (tooNarrow + width) / 2;
+        (wrapTo(middle).y > height ? tooNarrow : width) = middle;
+    }
+    wrapTo(width);
+}
+
+void ShapedText::placeLines() {
+    const float leastScale = std::min(kSmallestSize, style_.size) / kShapingSize;
+    fit_.spills = scale_ < leastScale;
+    scale_ = std::max(scale_, leastScale);
+    fit_.fontSize = scale_ * kShapingSize;
+    const float shrink = style_.size > 0 ? fit_.fontSize / style_.size : 1;
+    style_.outlineWidth *= shrink;
+    style_.shadow *= shrink;
+    const Vec2 block = measure() * scale_;
+    fit_.extent = block + Vec2{2 * style_.outlineWidth, 0};
+
+    const float side = style_.align == Align::Centre ? 0 : style_.align == Align::Left ? -1.0f : 1.0f;
+    const float blockCentre = side * (box_.x - fit_.extent.x) / 2;
+    const float lineSide = rightToLeft_ ? std::abs(side) : side;
+    float baseline = block.y / 2 - fit_.fontSize * (1 + kCapHeight) / 2;
+    ink_ = {{blockCentre, 0}, {blockCentre, 0}};
+    for (int line = 0; line < pango_layout_get_line_count(layout_.get()); ++line) {
+        const auto [ink, logical] = extentsOfLine(layout_.get(), line);
+        const float width = fromPango(logical.width) * scale_;
+        const Vec2 origin{blockCentre + lineSide * (block.x - width) / 2 - width / 2, baseline};
+        lineOrigins_.push_back(origin);
+        const Vec2 low = origin + Vec2{fromPango(ink.x), -fromPango(ink.y + ink.height)} * scale_;
+        const Vec2 high = origin + Vec2{fromPango(ink.x + ink.width), -fromPango(ink.y)} * scale_;
+        ink_ = {{std::min(ink_.min.x, low.x), std::min(ink_.min.y, low.y)},
+                {std::max(ink_.max.x, high.x), std::max(ink_.max.y, high.y)}};
+        baseline -= linePitch_ * scale_;
+    }
+}
+
+}  // namespace ostrel
