@@ -7,6 +7,7 @@ namespace ostrel::pack {
 
 void packFonts(Packer& packer);
 void packPictures(Packer& packer);
+void packSkeletons(Packer& packer);
 void packSounds(Packer& packer);
 
 }  // namespace ostrel::pack

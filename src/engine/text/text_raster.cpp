@@ -18,6 +18,13 @@ constexpr int kLongestSide = 4096;
 
 using Cairo = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
+// Takes the surface over.
+Cairo drawOn(cairo_surface_t* surface) {
+    Cairo cairo(cairo_create(surface), cairo_destroy);
+    cairo_surface_destroy(surface);
+    return cairo;
+}
+
 // Glyphs of one face and one colour.
 struct Run {
     std::unique_ptr<cairo_path_t, decltype(&cairo_path_destroy)> path;
@@ -45,8 +52,10 @@ Colour colourOf(const PangoItem& item, Colour plain) {
 }
 
 // The paths come out in pixels; `origin` is in pixels too.
-void traceLine(cairo_t* cairo, const PangoLayoutLine& line, Vec2 origin, float scale, Colour colour,
-               std::vector<Run>& runs) {
+void traceLine(const PangoLayoutLine& line, Vec2 origin, float scale, Colour colour, std::vector<Run>& runs) {
+    // Cairo skips glyphs that lie outside a surface, so this one has no edges.
+    const Cairo tracer = drawOn(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    cairo_t* cairo = tracer.get();
     for (const GSList* link = line.runs; link != nullptr; link = link->next) {
         const auto& run = *static_cast<PangoGlyphItem*>(link->data);
         PangoFont* font = run.item->analysis.font;
@@ -95,12 +104,10 @@ Bitmap ShapedText::rasterise(float detail) const {
     Bitmap bitmap(std::max(1, static_cast<int>(std::lround(area.size().x * detail))),
                   std::max(1, static_cast<int>(std::lround(area.size().y * detail))));
     if (scale_ <= 0) return bitmap;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+    const Cairo owner = drawOn(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width,
-        bitmap.height, bitmap.width * 4);
-    const Cairo owner(cairo_create(surface), cairo_destroy);
+        bitmap.height, bitmap.width * 4));
     cairo_t* cairo = owner.get();
-    cairo_surface_destroy(surface);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_set_tolerance(cairo, kCurveTolerance);
 
@@ -108,7 +115,7 @@ Bitmap ShapedText::rasterise(float detail) const {
     for (std::size_t line = 0; line < lineOrigins_.size(); ++line) {
         const Vec2 origin =
             Vec2{lineOrigins_[line].x - area.min.x, area.max.y - lineOrigins_[line].y} * detail;
-        traceLine(cairo, *pango_layout_get_line_readonly(layout_.get(), static_cast<int>(line)),
+        traceLine(*pango_layout_get_line_readonly(layout_.get(), static_cast<int>(line)),
                   {origin.x, std::round(origin.y)}, scale_ * detail, style_.colour, runs);
     }
 
