@@ -47,7 +47,7 @@ public:
     void launch(std::string_view scene);
 
     // beforeFrame, input, starts, updates, timed waits, tweens and animation cues, end-of-frame waits,
-    // destruction, the scene load, the commit of the settings.
+    // destruction, the scene load, more starts, the commit of the settings.
     void runFrame();
 
     // The window has gone to the background, or come back.

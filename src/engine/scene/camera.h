@@ -38,7 +38,7 @@ public:
     Vec2 toWorld(Vec2 screenPoint) const { return position + screenPoint / designPixelsPerUnit(); }
     Vec2 toScreen(Vec2 worldPoint) const { return (worldPoint - position) * designPixelsPerUnit(); }
 
-    // Looks only: drawing moves everything outside the canvases by shakeOffset().
+    // Looks only: drawing moves everything outside the canvases by shakeOffset(), in design pixels.
     void shake(float designPixels, float duration);
     Vec2 shakeOffset() const;
 

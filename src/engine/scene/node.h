@@ -166,6 +166,7 @@ private:
     void attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> detach();
     void refreshActivity();
+    void spreadActivity(std::vector<Component*>& affected);
     void stopEverything();
     Vec2 anchorPoint() const;
 

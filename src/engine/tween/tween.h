@@ -42,7 +42,6 @@ public:
 
 private:
     friend class Tweener;
-    friend class Sequence;
     explicit Tween(std::uint64_t serial) : serial_(serial) {}
 
     std::uint64_t serial_ = 0;

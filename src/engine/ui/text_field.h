@@ -29,12 +29,15 @@ public:
     void pressKey(std::string_view key);
 
     void onPointerDown() override { focus(); }
-    void draw(Painter& painter) override;
+    void onBeforeDraw() override;
 
 private:
+    void onWake() override;
+    void onUpdate() override;
     void onDisable() override { blur(); }
 
     Ref<Label> label_;
+    Ref<Node> caret_;
     int maxCharacters_;
     std::string text_;
 };
