@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,11 +45,14 @@ private:
     void onEnable() override;
     void onDisable() override;
     void enter(const Animation& state);
+    void store(std::string_view parameter, int value);
+    bool takeRule(bool atEnd);
     void followRules();
     bool holds(const AnimatorRule& rule) const;
     void setAlarm();
     void fireCues();
     void clearPoses();
+    void findPosedNodes();
 
     const Rig& rig_;
     std::vector<Parameter> parameters_;
@@ -56,7 +60,8 @@ private:
     Playhead playhead_;
     Callback<> onEnd_;
     Tween alarm_;
-    std::vector<Ref<Node>> posed_;
+    std::uint32_t entries_ = 0;     // tells whether a callback has entered another state
+    std::vector<Ref<Node>> posed_;  // by track; found when first drawn
 };
 
 }  // namespace ostrel

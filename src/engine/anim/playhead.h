@@ -14,9 +14,8 @@ public:
 
     const Animation* animation() const { return animation_; }
     bool loops() const { return loop_; }
-    float elapsed() const;  // in the animation's own seconds, over all laps
-    float time() const;     // within the animation
-    bool ended() const { return ends_ > 0; }
+    double elapsed() const;  // in the animation's own seconds, over all laps
+    float time() const;      // within the animation
     void setSpeed(float speed);
 
     // The cues are the events and then the end, lap after lap.

@@ -12,10 +12,15 @@
 
 namespace ostrel {
 
+// The name of a rig's own skin, and the key of a slot's first picture.
+inline constexpr std::string_view kDefaultLook = "default";
+
 struct Placement {
     Vec2 position;
     float rotation = 0;
     Vec2 scale{1, 1};
+
+    Affine transform() const { return Affine::from(position, rotation, scale); }
 };
 
 struct Bone {
@@ -61,6 +66,7 @@ struct Track {
 
     const Key& keyAt(float time) const;
     Vec2 valueAt(float time, float duration) const;
+    float waveAngle(float time, float duration) const;  // radians
 };
 
 struct AnimationEvent {
@@ -72,7 +78,7 @@ struct AnimationEvent {
 struct Animation {
     std::string name;
     float duration = 0;
-    bool loops = false;  // as an animator's state; a skeleton's caller says so himself
+    bool loops = false;  // as an animator's state; a skeleton's caller says whether
     std::vector<Track> tracks;
     std::vector<AnimationEvent> events;  // by time
 };
@@ -99,7 +105,9 @@ struct Rig {
     std::string startState;
     std::vector<AnimatorRule> rules;
 
+    bool hasSkeleton() const { return !bones.empty() || !slots.empty(); }
     const Animation* findAnimation(std::string_view animationName) const;
+    const Animation& animation(std::string_view animationName) const;  // raises an error when there is none
     std::optional<int> findSlot(std::string_view slotName) const;
 };
 

@@ -66,7 +66,6 @@ private:
         Picture picture;
     };
 
-    const Animation& animationNamed(std::string_view name) const;
     int slotNamed(std::string_view name) const;
     Picture pictureOf(int slot, std::string_view key) const;
     void begin(Channel& channel, Entry entry);
@@ -76,7 +75,7 @@ private:
     const Rig& rig_;
     std::array<Channel, kTracks> channels_;
     float speed_ = 1;
-    std::string skin_ = "default";
+    std::string skin_{kDefaultLook};
     std::vector<std::string> attachments_;  // by slot; empty until one is set
     std::vector<Replacement> replacements_;
 };

@@ -130,6 +130,7 @@ void Node::renew() {
     stopEverything();
     renewId();
     for (const auto& component : components_) component->renewId();
+    pose_ = {};
 }
 
 void Node::stopEverything() {
