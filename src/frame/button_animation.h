@@ -1,7 +1,8 @@
 // What gives controls their feel.
 #pragma once
 
-#include <string>
+#include <functional>
+#include <utility>
 
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -40,7 +41,7 @@ private:
     void onButtonScale();
     void pulse();
     void click();
-    void releaseLock();
+    void releaseHeldLock();
 
     bool isCallBack = false;  // this press may click
     bool isPointDown = false;

@@ -16,7 +16,7 @@ enum class GameEventEnum { LanguageChange, GoldChange, LifeChange, ButtonScale, 
 
 using EventArgs = std::vector<std::any>;
 
-// Two handlers are the same when their owners and names are. One whose owner has gone is not called.
+// Two handlers are the same when their owners and names are. One is called only while its owner exists.
 struct EventHandle {
     Ref<Object> owner;
     std::string name;

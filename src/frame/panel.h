@@ -86,7 +86,7 @@ public:
     virtual void LastClose() {}
 
     // From Close until Hide. Meanwhile the panel takes no input, so that no double tap pays twice.
-    bool closing() const { return closing_ && isOpenIng; }
+    bool closing() const { return closing_; }
     // Whether the node is part of a panel that is closing.
     static bool insideClosingPanel(const Node& part);
 

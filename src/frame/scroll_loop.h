@@ -51,7 +51,8 @@ private:
     int visibleRow() const;
     void rebindAt(int index);
     void coverWith(const Ref<Skeleton>& cloud);
-    Routine rebind(int index, int firstFreed);
+    // `behind` is the side on which cells are freed: -1 or 1.
+    Routine rebind(int index, int behind);
     void freeCell(int index);
     void showCell(int index);
     Vec2 cellPosition(int index) const;

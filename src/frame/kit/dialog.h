@@ -10,7 +10,7 @@ namespace ostrel::kit {
 
 struct DialogLook {
     std::string_view title{};  // a key of the text table; empty for a title that code writes
-    Vec2 page{544, 580};       // the cream page; the frame adds 40 at each side and 150 in all to the height
+    Vec2 page{544, 580};       // the cream page; the frame is 72 wider and 140 higher
     ClickHandler close{};      // without one there is no close button
 };
 
