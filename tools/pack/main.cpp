@@ -16,6 +16,7 @@ int main(int argc, char** argv) try {
 
     packer.run(packFonts);
     packer.run(packPictures);
+    packer.run(packSkeletons);
     packer.run(packSounds);
 
     const std::vector<std::string> faults = packer.finish();
