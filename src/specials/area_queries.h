@@ -9,17 +9,12 @@
 
 #include "board/cell.h"
 #include "board/piece_kinds.h"
+#include "board/shuffle_plan.h"
 #include "engine/core/ref.h"
 
 namespace ostrel {
 
 class Obj;
-
-// A sure move: three pieces of one colour on targetPos, and a piece of another on changePos.
-struct ShuffleData {
-    std::vector<Cell> targetPos;
-    Cell changePos;
-};
 
 namespace Ulti {
 
@@ -72,9 +67,9 @@ std::vector<Ref<Obj>> getObjforList(const std::vector<Cell>& cells);
 // The other pieces of a row (column), nearest first.
 std::vector<Ref<Obj>> GetObjLittleH_Skill(const Ref<Obj>& piece);
 std::vector<Ref<Obj>> GetObjLittleV_Skill(const Ref<Obj>& piece);
-// The pieces of a row from left to right (of a column from top to bottom), the piece included.
-std::vector<Ref<Obj>> GetObjLittleH_PropsSkill(const Ref<Obj>& piece);
-std::vector<Ref<Obj>> GetObjLittleV_PropsSkill(const Ref<Obj>& piece);
+// The pieces of a cell's row from left to right (of its column from top to bottom).
+std::vector<Ref<Obj>> GetObjLittleH_PropsSkill(Cell cell);
+std::vector<Ref<Obj>> GetObjLittleV_PropsSkill(Cell cell);
 // The pieces of the 5x5 square around a piece.
 std::vector<Ref<Obj>> GetObjGround_L_Skill(const Ref<Obj>& piece);
 
