@@ -32,7 +32,7 @@ private:
     Cell secondCell() const;
     Vec2 aim() const;
     void setNumber(int charges);
-    void removeani(int cellsInLine);
+    void removeani(const std::vector<Cell>& line);
     Routine RemoveObj(std::vector<Cell> line);
     Routine removeme(RoutineHandle shot);
 
