@@ -14,6 +14,9 @@ class Image;
 class Label;
 class Skeleton;
 
+// The living picture that levels of some kinds show for their goal; null for the other kinds.
+Skeleton* addGoalPuppet(Node& host, int kind);
+
 // Its node's world position is where goal items fly to.
 class TargetItem final : public Component {
 public:

@@ -54,6 +54,7 @@ public:
     void RefreshScore();
 
     void ClickPaused();
+    void showPauseMenu(bool open);
     void ClickBack();
     void ClickE();  // music
     void ClickS();  // sound effects
@@ -128,14 +129,14 @@ public:
 
     // --- Wired by the layouts
 
-    Ref<Node> backdropHolder;
     Ref<Node> boardRoot;  // holds every layer of the board; at the origin, unscaled
     Ref<Node> topTrs;     // the deck at the top
     Ref<Label> levelText;
     Ref<Node> BaseMoveObj;  // the moves on their plate
     Ref<Label> stepText;
-    Ref<Node> Baseobj;  // the goals' plate and the star meter
+    Ref<Node> Baseobj;  // the star meter
     Ref<GameStarTop> gameStarTop;
+    Ref<Node> goalPlate;
     Ref<TargetItem> singleGoal;
     Ref<Node> NewTargetListObj;
     std::vector<Ref<TargetItem>> goalSlots;
@@ -150,6 +151,7 @@ public:
     Ref<Skeleton> bossani;
     std::vector<Ref<PropsSkill>> propsSkills;
     Ref<PropsSkillBG> propsSkillBG;
+    Ref<Node> pauseButton;
     Ref<Node> pauseMenu;
     Ref<Animator> pausedAnim;
     Ref<Node> pausedERed;  // shown while the music is off
@@ -165,20 +167,25 @@ private:
     void onStart() override;
 
     void showSoundSwitches();
-    void flybosstime(Vec2 startPos);
-    void landGoalToken();
 
     // goal_setup.cpp
     void showListedGoals();
     void showSingleGoal();
     void CalcDown();
-
-    void setCount(TargetItem& goal, int count);
-    void rongcuo1(std::string_view key);
-    Routine checkwin();
     void YUBuild() const;
     static void VNewObj();
 
+    // goals.cpp
+    static bool countsUp(std::string_view key);
+    TargetItem* listedGoal(std::string_view key) const;
+    void setCount(TargetItem& goal, int count);
+    void rongcuo1(std::string_view key);
+    Routine checkwin();
+    void flybosstime(Vec2 startPos);
+    void landGoalToken();
+    void showGoalBar();
+
+    RoutineHandle menuClosing_;
     bool showtime_ = true;    // the clock's text has not been written yet
     int currentCountLs_ = 0;  // single goal: items that are neither collected nor in the air
     int goalTotal_ = 0;       // all that the listed goals have asked for

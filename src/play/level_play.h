@@ -1,6 +1,7 @@
 // Runs one attempt at a level: sets the board up, turns touches into moves, and books them.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/global.h"
@@ -76,6 +77,7 @@ public:
     // A piece has become special.
     void ChangeSkill() { NoChangeskill = 0; }
     // Levels lost in a row.
+    static constexpr std::string_view kLossesKey = "losegame";
     static int losegameCount();
 
     int NoChangeskill = 0;  // moves since a piece last became special
@@ -120,34 +122,39 @@ public:
     static void winclearLose();
 
 private:
+    enum class Press {
+        Elsewhere,  // there is none, or the interface has taken it
+        Open,
+        Spent,    // it has swapped, or has been refused
+        Booster,  // an armed booster has taken it
+    };
+
     void onWake() override { instance = this; }
     void onStart() override;
     void onUpdate() override;
 
     Routine InitAllData();
-    bool buildLevel();
+    static void buildLevel();
+    // Tells the player, gives back the life, and goes home.
+    void abandonLevel(std::string_view reason);
     void StartGame();
     Routine IECenter();
 
-    bool inputOpen() const;
-    void beginPress();
     void hold();
     void release();
     void Finer();
     void firstContact();
     void trySwap(Obj& partner);
-    Ref<Obj> GetSelectObj(int rowStep, int colStep);
+    Obj* GetSelectObj(int rowStep, int colStep);
     bool finerskill(Obj& piece);
     static bool checkSendSkill();
 
     void ClearAllData();
+    void raiseAssistMeter();
     void addskillPower();
 
     bool ready_ = false;
-    // The press has done the one thing it may do, has been refused, or was never the board's.
-    bool pressSpent_ = true;
-    bool pressIsBoards_ = false;
-    bool isUseskill_ = false;  // a booster took the press
+    Press press_ = Press::Elsewhere;
     Vec2 startFingerPos_;
     double uptime_ = 0;  // the last release, in milliseconds
 };

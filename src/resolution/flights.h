@@ -53,8 +53,8 @@ public:
 
     // The point that bends a flight: beside its middle by 1 / (2 r) of its length, to the left or the right.
     static Vec2 GetCenterPost(Vec2 start, Vec2 end, int r, bool toTheLeft);
-    // Flies an item to the display: a dip, then a sweep upward.
-    static Tween swoop(Node& flyer, Vec2 dip, Vec2 target, float duration);
+    // Flies an item to the display: a dip, the wider the higher `col` is, then a sweep upward.
+    static Tween swoop(Node& flyer, int col, Vec2 target, float duration);
     // How long that takes from a cell.
     static float swoopSeconds(int row, int col, int crushindex);
 
@@ -68,7 +68,8 @@ private:
 
     Node& launch(std::string_view flyerTemplate, Vec2 position, Picture picture = {});
     void flyBonusCoin(Vec2 startPos, int crushindex);
-    Tween flyToCounter(Node& flyer, Vec2 target);
+
+    int waiting_ = 0;  // flights that are yet to start
 };
 
 // The goal item that an emitter launches.

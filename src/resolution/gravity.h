@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "resolution/single_routine.h"
 
 namespace ostrel {
 
@@ -13,16 +14,16 @@ public:
     void StartDetectDrop(bool isPdBz = false);
 
     // No pass is under way or waiting its turn.
-    bool idle() const { return !dropping_; }
+    bool idle() const { return !passes_.running(); }
 
 private:
     void onWake() override { instance = this; }
 
     Routine DetectDrop(bool isPdBz);
-    Routine waitForTurn();
+    static Routine waitForTurn();
     static void NewNewAddNewObjByCol();
 
-    bool dropping_ = false;
+    SingleRoutine passes_;
     int dropCount_ = 0;  // passes still wanted
 };
 

@@ -1,6 +1,7 @@
 // Finds matches, takes pieces off the board layer by layer, and hands their credit to the goals.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "board/cell.h"
 #include "board/piece_kinds.h"
 #include "engine/core/global.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "resolution/single_routine.h"
 
 namespace ostrel {
 
@@ -48,9 +51,11 @@ public:
                 int downx = -1, int downy = -1, int crushindex = 0);
     // The end of a piece: goal credit, what its code sets off, and leaving the board. `lastKey` has no
     // effect.
-    void DesObjGame(Ref<Obj> piece, std::string_view lastKey, int crushindex, SkillType skilltype);
+    void DesObjGame(Ref<Obj> target, std::string_view lastKey, int crushindex, SkillType skilltype);
     // Takes a piece away with no credit, effect or sound, and without asking for gravity.
     void KillObj(Ref<Obj> piece);
+    // Hits the tile of a cell, if there is one, and collects what that frees.
+    void hitTile(Cell cell);
     // Disarms the balloons of column y from row x upward.
     static void ClearQW(int x, int y);
 
@@ -74,6 +79,7 @@ public:
     // Offers a removed or merged piece to the cannons, the locks and the goal counters.
     void RenwuNewFly(Ref<Obj> piece, int crushindex);
     // These collect the goal item of a cell. Those that empty a cell on their own ask for gravity.
+    void collectIfFreed(Cell cell);
     void DesCollectObj(int row, int col);
     void DesS4Obj(int row, int col);
     void DesJObj(int row, int col);
@@ -83,7 +89,7 @@ public:
     void DesXNObj(int row, int col, std::string_view NXNkey);
 
     // No removal pass is under way.
-    bool idle() const { return !removing_; }
+    bool idle() const { return !passes_.running(); }
 
 private:
     struct SpecialChoice {
@@ -96,22 +102,29 @@ private:
     bool NewCheckObj(Obj& piece);
     static SpecialChoice GetSkill(Obj& piece);
     void formSpecial(const SpecialChoice& choice, const std::vector<Ref<Obj>>& matched);
+    // False when the tile is of a kind that takes its hit only once the special piece has formed.
+    bool hitTileUnderSpecial(Cell cell);
 
     Routine RemoveDes();
-    void hitTile(Cell cell);
-    void collectIfFreed(Cell cell);
+    // False when the hit does not go on to the piece itself.
+    bool hitSurroundings(Obj& piece, SkillType cause, bool playfx);
+    static void hitCoversAround(const Obj& piece);
+    static void hitObstaclesAround(const Obj& piece);
     // False when the piece's end is somebody else's business from here on.
-    bool runCodeEffect(Obj& piece, int crushindex, SkillType cause);
+    bool runCodeEffect(Obj& piece, SkillType cause);
+    static void takeOffBoard(Obj& piece);
+    // Takes a goal piece away, and answers with where it was.
+    std::optional<Vec2> collectPiece(Cell cell, std::string_view sound);
 
     // area_clears.cpp
     void DesNZHUA1Obj(Cell cell);
     void clearFamily(Obj& piece);
-    void clearCross(Obj& piece);
+    void clearCross(Cell centre);
     Routine SjRemoveIE(std::vector<Ref<Obj>> family);
     Routine RemoveMFGIE(std::vector<Ref<Obj>> pieces);
     Routine AffectIE(std::vector<Cell> cells);
 
-    bool removing_ = false;
+    SingleRoutine passes_;
     bool passWanted_ = false;
 };
 

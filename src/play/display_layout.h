@@ -1,0 +1,18 @@
+// Where everything of the in-level display is.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace ostrel {
+
+class GameUI;
+class TargetItem;
+
+// Builds the widgets under the display's canvas, and wires them to it.
+void layOutDisplay(GameUI& display);
+// Spreads the goals of a level over their plate.
+void arrangeGoals(const std::vector<Ref<TargetItem>>& goals);
+
+}  // namespace ostrel
