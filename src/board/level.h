@@ -181,8 +181,6 @@ public:
     int DropXn = 0;  // bring-down items collected
 
 private:
-    friend class LevelReader;
-
     void onAttach() override { instance = this; }
 
     void LoadLevelData();

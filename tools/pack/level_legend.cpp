@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "board/codes.h"
+#include "data/table_columns.h"
 
 namespace ostrel::pack {
 
@@ -101,18 +102,21 @@ void CellSource::overlay(const CellSource& other) {
     empty = empty || other.empty;
 }
 
-LevelVocabulary::LevelVocabulary(const std::function<TableRows(const std::string&)>& rowsOf) {
-    for (const auto& row : rowsOf("DataKey")) propertyNames[row.at(0)] = row.at(1);
+LevelVocabulary::LevelVocabulary(const std::function<std::string(const std::string&)>& textOf) {
+    const auto rowsOf = [&](const std::string& name) {
+        return Table(tableLayout(name), textOf(name)).rows();
+    };
+    for (const auto& row : rowsOf("DataKey")) propertyNames[row.at(0).text] = row.at(1).text;
     for (const auto& row : rowsOf("DataGameObj")) {
-        pieces.insert(row.at(0));
-        goals.insert(row.at(kPieceGoalKeyColumn));
+        pieces.insert(row.at(0).text);
+        goals.insert(row.at(kPieceGoalKeyColumn).text);
     }
-    for (const auto& row : rowsOf("DataGameTop")) covers.insert(row.at(0));
-    for (const auto& row : rowsOf("DataGameDown")) tiles.insert(row.at(0));
-    for (const auto& row : rowsOf("DataGameCollect")) collects.insert(row.at(0));
+    for (const auto& row : rowsOf("DataGameTop")) covers.insert(row.at(0).text);
+    for (const auto& row : rowsOf("DataGameDown")) tiles.insert(row.at(0).text);
+    for (const auto& row : rowsOf("DataGameCollect")) collects.insert(row.at(0).text);
     for (const auto& row : rowsOf("DataGameFloor")) {
-        floors.insert(row.at(0));
-        if (row.at(kFloorIsHoleColumn) == "Y") holes.insert(row.at(0));
+        floors.insert(row.at(0).text);
+        if (row.at(kFloorIsHoleColumn).text == "Y") holes.insert(row.at(0).text);
     }
     for (const auto* codes : {&pieces, &covers, &tiles}) goals.insert(codes->begin(), codes->end());
 }

@@ -85,8 +85,8 @@ struct LevelSource {
 
 // What the tables allow a level to say.
 struct LevelVocabulary {
-    using TableRows = std::vector<std::vector<std::string>>;
-    explicit LevelVocabulary(const std::function<TableRows(const std::string& table)>& rowsOf);
+    // `textOf` gives a table as the game reads it; inside the game, that is MyData::LoadGameData.
+    explicit LevelVocabulary(const std::function<std::string(const std::string& table)>& textOf);
 
     std::map<std::string, std::string> propertyNames;
     std::set<std::string> pieces, goals, covers, tiles, floors, holes, collects;
@@ -95,6 +95,8 @@ struct LevelVocabulary {
     bool canSpawn(const std::string& code) const;
     bool hasPiece(const std::string& code) const;
 };
+
+LevelVocabulary vocabularyOfContent(const Path& content);
 
 // Throws SourceError at the first fault, unknown codes included. A text that does not begin with
 // a `level` line is level 1.

@@ -15,6 +15,7 @@ int main(int argc, char** argv) try {
     Packer packer(argv[1], output, sharedCache != nullptr ? Path(sharedCache) : output / ".cache");
 
     packer.run(packFonts);
+    packer.run(packLevels);
     packer.run(packPictures);
     packer.run(packSkeletons);
     packer.run(packSounds);

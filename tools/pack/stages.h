@@ -6,6 +6,7 @@
 namespace ostrel::pack {
 
 void packFonts(Packer& packer);
+void packLevels(Packer& packer);
 void packPictures(Packer& packer);
 void packSkeletons(Packer& packer);
 void packSounds(Packer& packer);
