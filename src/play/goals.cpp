@@ -24,8 +24,7 @@ constexpr int kSafetyCredits = 10;
 
 // A single goal's own items carry no key, except spread tiles. Covers and obstacles name theirs.
 bool isSingleGoalItem(std::string_view key) {
-    return key.empty() || (levelIs(LevelsType::Spread) && key == code::kSpreadTile) ||
-           (levelIs(LevelsType::Strawberries) && key == code::kStrawberryBox);
+    return key.empty() || (levelIs(LevelsType::Spread) && key == code::kSpreadTile);
 }
 
 bool boardHoldsAny(std::string_view family) {
