@@ -54,14 +54,13 @@ void Obj_CX::createcx() const {
 // The first tile swells over the whole patch, and the others appear as it shrinks back.
 void Obj_CX::createdownani(Node& tile, int index) {
     constexpr float kSwollen = 3.4f;
-    constexpr float kSettled = 1.2f;
     tile.setScale(0);
     if (index == 0) {
         Sequence()
             .then(tween::scale(tile, kSwollen, 0.5f).ease(Ease::OutSine))
-            .then(tween::scale(tile, kSettled, 0.5f));
+            .then(tween::scale(tile, 1, 0.5f));
     } else {
-        tween::scale(tile, kSettled, 0.1f).delay(0.45f);
+        tween::scale(tile, 1, 0.1f).delay(0.45f);
     }
 }
 
