@@ -108,7 +108,9 @@ void ScrollView::coast() {
     const float position = along(content_->position());
     const float inside = std::clamp(position, low, high);
     if (std::abs(position - inside) > kSpringRestGap) {
-        return moveTo(smoothApproach(position, inside, velocity_, kSpringSeconds, frameSeconds()));
+        const float sprung = smoothApproach(position, inside, velocity_, kSpringSeconds, frameSeconds());
+        if (std::abs(sprung - inside) <= kSpringRestGap) stopMovement();
+        return moveTo(sprung);
     }
     velocity_ *= std::exp(-kFriction * frameSeconds());
     const float next = inside + velocity_ * frameSeconds();
