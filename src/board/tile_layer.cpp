@@ -62,6 +62,19 @@ void DownObj::InitAffect(int row, int col, std::string_view code) {
     node().setPosition(DataManager::GetPositionByRowCol(row, col));
 }
 
+void DownObj::createdownani(bool first) {
+    constexpr float kSwollen = 3.4f;
+    const Vec2 settled = node().scale();
+    node().setScale(0);
+    if (first) {
+        Sequence()
+            .then(tween::scale(node(), kSwollen, 0.5f).ease(Ease::OutSine))
+            .then(tween::scale(node(), settled, 0.5f));
+    } else {
+        tween::scale(node(), settled, 0.1f).delay(0.45f);
+    }
+}
+
 void DownObj::ShowAffect() {
     if (down.isAffectShow) return;
     down.isAffectShow = true;

@@ -27,6 +27,8 @@ public:
     // Becomes a spread tile, but keeps its looks until ShowAffect.
     void InitAffect(int row, int col, std::string_view code);
     void ShowAffect();
+    // Grows in, as one of a patch. The first swells over the whole patch, and the others appear under it.
+    void createdownani(bool first);
     void RefreshKeyImg(std::string_view code);
     void SetOrerinLayer(int order);
 

@@ -61,32 +61,6 @@ public:
     static constexpr Templates top_Anims{ResourceList::top_Anims};
     static constexpr Templates down_Anims{ResourceList::down_Anims};
 
-    static constexpr std::string_view obj_Strawberry = "Prefabs/obj_Strawberry";
-    static constexpr std::string_view obj_Panzi = "Prefabs/obj_Panzi";
-    static constexpr std::string_view obj_BLQ = "Prefabs/obj_BLQ";
-    static constexpr std::string_view obj_TM = "Prefabs/obj_TM";
-    static constexpr std::string_view obj_DJ = "Prefabs/obj_DJ";
-    static constexpr std::string_view obj_XDJ = "Prefabs/obj_XDJ";
-    static constexpr std::string_view obj_CX = "Prefabs/obj_CX";
-    static constexpr std::string_view obj_TGH = "Prefabs/obj_TGH";
-    static constexpr std::string_view obj_NT = "Prefabs/obj_NT";
-    static constexpr std::string_view obj_NT2 = "Prefabs/obj_NT2";
-    static constexpr std::string_view obj_BZ = "Prefabs/obj_BZ";
-    static constexpr std::string_view obj_BZ2 = "Prefabs/obj_BZ2";
-    static constexpr std::string_view obj_D = "Prefabs/obj_D";
-    static constexpr std::string_view obj_WJJ = "Prefabs/obj_WJJ";
-    static constexpr std::string_view obj_YS = "Prefabs/obj_YS";
-    static constexpr std::string_view obj_BP = "Prefabs/obj_BP";
-    static constexpr std::string_view obj_NW = "Prefabs/obj_NW";
-    static constexpr std::string_view Obj_E = "Prefabs/Obj_E";
-    static constexpr std::string_view Obj_feid = "Prefabs/Obj_feid";
-    static constexpr std::string_view Obj_GT = "Prefabs/Obj_GT";
-    static constexpr std::string_view Obj_NG = "Prefabs/Obj_NG";
-    static constexpr std::string_view Obj_YC = "Prefabs/Obj_YC";
-    static constexpr std::string_view Obj_Hdj = "Prefabs/Obj_Hdj";
-    static constexpr std::string_view obj_MQ = "Prefabs/obj_MQ";
-    static constexpr std::string_view objMAOZI = "Prefabs/objMAOZI";
-
     static constexpr std::string_view C_ChangeAnimObj = "Prefabs/C_ChangeAnimObj";
     static constexpr std::string_view TskillAni0 = "Prefabs/TskillAni0";
     static constexpr std::string_view VskillAni0 = "Prefabs/VskillAni0";

@@ -4,7 +4,6 @@
 
 #include "board/piece.h"
 #include "board/piece_board.h"
-#include "board/tile_layer.h"
 #include "data/level_counters.h"
 #include "data/utilities.h"
 #include "engine/engine.h"
@@ -16,6 +15,7 @@
 #include "resolution/effects.h"
 #include "resolution/flights.h"
 #include "resolution/gravity.h"
+#include "resolution/removal.h"
 #include "specials/area_queries.h"
 #include "specials/special_pieces.h"
 
@@ -153,7 +153,7 @@ Routine Obj_WJJ::RemoveObj(std::vector<Cell> line) {
         if (Obj* hit = ObjGeneration::instance->pieceAt(target)) {
             SkillManager::insance->RemoveObj(hit, {}, SkillType::WJJ_SKILL, skillid);
         } else {
-            DownGeneration::instance->DesDownObj(target.row, target.col);
+            RemoveManager::instance->hitTile(target);
         }
         AudioManage::Play3DME("st2");
         co_await seconds(kCellSeconds);

@@ -45,23 +45,9 @@ void Obj_CX::createcx() const {
     AudioManage::Play3DME("caocreate1");
     int laid = 0;
     for (const Cell free : Ulti::CreateCXDown(cell())) {
-        createdownani(DownGeneration::instance->initDown(free.row, free.col, code::kThickGrass).node(),
-                      laid++);
+        DownGeneration::instance->initDown(free.row, free.col, code::kThickGrass).createdownani(laid++ == 0);
     }
     GameUI::instance->TargetAdd(code::kGrass, laid);
-}
-
-// The first tile swells over the whole patch, and the others appear as it shrinks back.
-void Obj_CX::createdownani(Node& tile, int index) {
-    constexpr float kSwollen = 3.4f;
-    tile.setScale(0);
-    if (index == 0) {
-        Sequence()
-            .then(tween::scale(tile, kSwollen, 0.5f).ease(Ease::OutSine))
-            .then(tween::scale(tile, 1, 0.5f));
-    } else {
-        tween::scale(tile, 1, 0.1f).delay(0.45f);
-    }
 }
 
 }  // namespace ostrel

@@ -18,7 +18,6 @@ public:
 private:
     void onAttach() override;
     void createcx() const;
-    static void createdownani(Node& tile, int index);
 
     std::vector<Ref<Node>> tufts_;
     FiringLog firings_;

@@ -18,19 +18,6 @@ namespace {
 
 constexpr float kFamilyStep = 0.02f;
 constexpr float kCrossStep = 0.05f;
-constexpr float kPetalScale = 0.6f;
-
-// The first tile swells over the whole patch, and the others appear under it as it shrinks back.
-void createdownani(Node& tile, bool first) {
-    tile.setScale(0);
-    if (first) {
-        Sequence()
-            .then(tween::scale(tile, 3.4f, 0.5f).ease(Ease::OutSine))
-            .then(tween::scale(tile, kPetalScale, 0.5f));
-    } else {
-        tween::scale(tile, kPetalScale, 0.1f).delay(0.45f);
-    }
-}
 
 }  // namespace
 
@@ -38,8 +25,8 @@ void RemoveManager::DesNZHUA1Obj(Cell cell) {
     AudioManage::Play3DME("caocreate1");
     const std::vector<Cell> patch = Ulti::CreateZHDown(cell);
     for (const Cell sown : patch) {
-        DownGeneration::instance->initDown(sown.row, sown.col, code::kPetals, Ulti::gethaomiao());
-        createdownani(tileAt(sown)->node(), sown == patch.front());
+        DownGeneration::instance->initDown(sown.row, sown.col, code::kPetals, Ulti::gethaomiao())
+            .createdownani(sown == patch.front());
     }
     GameUI::instance->TargetAdd(code::kPetals, static_cast<int>(patch.size()));
 }

@@ -7,6 +7,7 @@ namespace ostrel {
 
 namespace {
 
+constexpr int kLetterItem = 1;
 constexpr int kJarItem = 18;
 constexpr int kFlapItem = 19;
 
@@ -64,7 +65,7 @@ void buildConverterItem(Node& flyer) {
 
 void buildEmitterItem(Node& flyer) {
     addBubbleWake(flyer);
-    flyer.add<flyobj3>().img = addLoad(flyer);
+    flyer.add<flyobj3>().img = addLoad(flyer, MyResources::R4SPrites[kLetterItem]);
 }
 
 void buildGoalBarToken(Node& flyer) {
