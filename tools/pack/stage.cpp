@@ -66,6 +66,8 @@ Packer::Packer(Path content, Path output, Path cache)
     for (std::string digest, name; ledger >> digest && std::getline(ledger >> std::ws, name);) {
         previous_[name] = digest;
     }
+    // A run that is cut short must not leave a ledger that vouches for outputs which it has since replaced.
+    fs::remove(output_ / kLedger);
 }
 
 std::vector<Path> Packer::sources(const Path& folder, std::string_view extension) const {

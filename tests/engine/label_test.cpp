@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/text/fonts.h"
+#include "engine/text/shaped_text.h"
+#include "support/engine_fixture.h"
+
+namespace ostrel {
+namespace {
+
+using Labels = EngineTest;
+
+TEST_F(Labels, ShrinkALittleThenWrapThenShrinkFurther) {
+    constexpr float kSize = 40;
+    for (const char* text :
+         {"Collect all the pearls", "จับคู่ปูสามตัวเพื่อล้างออก", "收集海底所有的珍珠", "اجمع كل اللآلئ في البحر"}) {
+        SCOPED_TRACE(text);
+        Node& node = createCanvas("Canvas", 0).addChild("Label");
+        auto& label = node.add<Label>(text, TextStyle{.size = kSize, .outlineWidth = 3});
+        const float width = label.preferredWidth();
+        const auto fitInto = [&](Vec2 box) {
+            node.setSize(box);
+            EXPECT_LE(label.fit().extent.x, box.x + 0.1f);
+            EXPECT_LE(label.fit().extent.y, box.y + 0.1f);
+            return label.fit();
+        };
+        EXPECT_EQ(fitInto({width, 200}).fontSize, kSize);
+        EXPECT_NEAR(fitInto({width * 0.9f, 200}).extent.y, kSize * 0.9f, 0.1);
+        EXPECT_EQ(fitInto({width * 0.7f, 200}).fontSize, kSize);
+        EXPECT_NEAR(fitInto({width * 0.5f, 30}).fontSize, kSize * 0.5f, 0.1);
+        EXPECT_FALSE(label.fit().spills);
+        node.setSize({10, 10});
+        EXPECT_TRUE(label.fit().spills);
+    }
+}
+
+TEST_F(Labels, OnlyWellFormedColourTagsAreMarkup) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"a<color=#FF0089>b<color=#00ff00>c</color></color>d", "abcd"},
+        {"<color=#FF0089>open", "open"},
+        {"1 < 2 </color><color=#GG0000><color=#FF", "1 < 2 </color><color=#GG0000><color=#FF"}};
+    for (const auto& [text, plain] : cases) {
+        EXPECT_EQ(Label(text).plainText(), plain);
+        EXPECT_EQ(Label(text, {.markup = false}).plainText(), text);
+        EXPECT_EQ(Label(text).preferredWidth(), Label(plain, {.markup = false}).preferredWidth());
+    }
+    EXPECT_GT(Label("\xff\xc3").preferredWidth(), 0);
+}
+
+TEST_F(Labels, HebrewAndArabicStartOnTheRightEvenWithALatinWord) {
+    for (const std::string rest : {" שלב ראשון", " المستوى الأول"}) {
+        const Bitmap bitmap = ShapedText("<color=#FF0000>VIP</color>" + rest, {}, {}, "en").rasterise(1);
+        const auto red = std::ranges::find(bitmap.pixels, 0xffff0000);
+        ASSERT_NE(red, bitmap.pixels.end());
+        EXPECT_GT((red - bitmap.pixels.begin()) % bitmap.width, bitmap.width / 2);
+    }
+}
+
+TEST_F(Labels, ChineseJapaneseAndKoreanEachHaveTheirOwnForms) {
+    const auto look = [](const char* language) {
+        return ShapedText("直骨", {}, {}, language).rasterise(1).pixels;
+    };
+    EXPECT_NE(look("zh"), look("ja"));
+    EXPECT_NE(look("zh"), look("ko"));
+    EXPECT_NE(look("ja"), look("ko"));
+}
+
+TEST_F(Labels, TheFontSetKnowsWhatItLacks) {
+    EXPECT_EQ(
+        firstMissingCharacter("Tiếng Việt, Ελληνικά, Беларуская, עברית, العربية, ไทย, 中文, かな, 한국어\n"),
+        0);
+    EXPECT_EQ(firstMissingCharacter("abc ᚠ"), U'ᚠ');
+}
+
+}  // namespace
+}  // namespace ostrel
