@@ -29,10 +29,6 @@ namespace {
 constexpr std::array kPortalTints{rgb(0x7dfcff), rgb(0xff9cf0), rgb(0xc8ff70), rgb(0xffc766), rgb(0xc2a8ff),
                                   rgb(0xff8f86), rgb(0xffffff), rgb(0x7dffb8), rgb(0x7db4ff)};
 
-Vec2 positionOf(Cell cell) {
-    return DataManager::GetPositionByRowCol(cell.row, cell.col);
-}
-
 int portalGroup(std::string_view text) {
     const int group = parseInt(LevelManager::cellField(text, 1)).value_or(0);
     if (group < 1) fail("the portal \"{}\" has no group", text);

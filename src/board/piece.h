@@ -1,6 +1,7 @@
 // One piece of the board: a colour, a special piece, an item, or one cell of an obstacle.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ class obj_maozi;
 class obj_tgh;
 
 using Pieces = std::vector<Ref<class Obj>>;
+
+// The centre of a cell in the world.
+Vec2 positionOf(Cell cell);
 
 // Reads and assigns like an ObjState, but a held piece ignores None and a removed one ignores everything,
 // so that a late callback can neither release the first nor revive the second.
@@ -130,6 +134,7 @@ public:
     void SetRemoveStr(std::string number) { data.removeStr = std::move(number); }
 
     // Looks (piece_looks.cpp). Whatever under the piece has no order of its own follows the piece's.
+    static void buildTemplate(Node& node);
     void SetOrderLayer(bool defOrderLayer, int i);
     void clearChild();
     void Center();
@@ -145,12 +150,14 @@ public:
     void TriggerXN();
     void TriggerHIe();
     void TriggerXNIe();
-    // Runs the delayed check that suits the piece, if it is such an item, and answers whether it is.
-    bool checkArrivalSoon();
+    // Run the check that suits the piece, if it is such an item. The first answers whether it is.
+    bool checkArrival();
+    void checkArrivalSoon();
     // A balloon changes places with the piece above it.
     void QWTiao();
 
     // Animation (piece_motion.cpp).
+    void leaveState(ObjState state);
     void MoveTo(Vec2 position);
     void MoveToqw2(Vec2 position);
     void MoveToQW(Vec2 position);
@@ -183,6 +190,8 @@ public:
     // The sizes of those runs without a bonus, of idle pieces, for callers that need no list.
     int rowRunLength(Cell pos, int type) const;
     int colRunLength(Cell pos, int type) const;
+    // Whether this piece would complete a square on the cell of its neighbour.
+    bool makesSquareAt(const Obj& other) const;
 
     // Hits on obstacles (obstacles/routing.cpp). Each finds the component that owns this cell, hands it the
     // hit, and clears the obstacle away if that was its end. A hit that finds no owner is dropped.
@@ -220,7 +229,6 @@ public:
     Ref<Sprite> img;
     Ref<Sprite> lightObj;
     Ref<Node> otherObj;  // holds attachments, special looks and effects
-    Ref<Skeleton> currentAnim;
     Ref<Skeleton> renwuani;
 
     Ref<Obj_Strawberry> strawberryObj;
@@ -258,15 +266,21 @@ private:
     void readTableFlags();
     void becomeCode(std::string_view key, int type);
     SkillType uncrowdedLine(SkillType kind) const;
+    static std::string newSkillId(SkillType kind);
     void showSpecialLook();
+    void showNextLayer();
 
     bool IsPortal();
     bool FindDrop();
     // `side` is +1 for the right and -1 for the left.
     bool slide(int side);
+    bool continuePathTo(std::optional<Cell> cell);
     void RefreshPos(Cell cell);
     Routine DropEndIEWait();
     Routine IETiao();
+
+    Ref<Node> specialLook_;
+    bool missedGravity_ = false;  // a pass came by while it was being moved
 
     Routine IERmoveBP();
     // A sponge pops after the delay, and sets off its neighbours.

@@ -2,12 +2,14 @@
 // timings here are rules of the game.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "board/cell.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace ostrel {
 
@@ -30,14 +32,24 @@ public:
     void ObjDeviationAnim_hv(Vec2 direction, float i);
     void CloseShuffleAnim(Vec2 position);
     void ClearSize();
+    // Back to the centre of its cell, unless it is on its way somewhere.
+    void glideHome();
+    // For this fall, the piece fades in over the last cell above that height.
+    void emergeAt(float y) { emergeAt_ = y; }
 
     // Sets one of the controller's flags: "Shake_C", "U", "D", "L", "R" or "Size".
     void shake(std::string_view flag);
     void Close_Shake();
 
+    void onBeforeDraw() override;
+
 private:
+    Tween startMotion(Tween motion);
+    Tween glideTo(Vec2 position);
     void beginMove();
+    void shakeHead();
     void endFall();
+    void fallOn();
     void enterPortalExit();
     void leavePortal();
     void push(Vec2 offset, float delay);
@@ -45,6 +57,8 @@ private:
 
     Ref<Obj> obj;
     Ref<Animator> animator;  // made on first use
+    Tween motion_;
+    std::optional<float> emergeAt_;
     bool shaking_ = false;
 };
 

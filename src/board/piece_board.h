@@ -114,21 +114,19 @@ private:
     float GetTopBuildPos(int col, Node& spawned);
 
     void playSwap(Obj& a, Obj& b);
+    static void bounce(Obj& a, Obj& b);
     static void SkillTypePD(SkillTypeMax cType, Obj& a, Obj& b);
-    Routine CandyProcess(Ref<Obj> obj1, bool inLine1, Ref<Obj> obj2, bool inLine2);
+    static Routine CandyProcess(Ref<Obj> obj1, bool inLine1, Ref<Obj> obj2, bool inLine2, Ref<Obj> special);
     static Routine IEClickMoveSkill(Ref<Obj> obj);
 
     Routine shuffleWhenQuiet(bool onlyIfDead, std::function<void()> onShuffled);
     Routine ShuffleIE();
     bool rearrange();
-    static std::optional<ShuffleData> FindJunction(const std::vector<Cell>& cells);
+    std::optional<ShuffleData> FindJunction(std::vector<Cell> cells) const;
 
     // False when that group has hit that piece before.
     bool logHit(Obj& piece, const std::string& removeStr);
 
-    Routine MaoziSKill(Vec2 blockPosition);
-    void moveto(Node& flyer, Cell target);
-    Routine IEmovetoZ(Ref<Node> flyer);
     Routine removeAllz();
 
     Refill refill_;

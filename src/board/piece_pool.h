@@ -15,7 +15,7 @@ struct ObjOutData {
     std::string key;  // a wanted key, or empty
 };
 
-// Pieces are children of its node, which must sit at the origin, unscaled.
+// Pieces are the only children of its node, which must sit at the origin, unscaled.
 class PoolManager final : public Component {
 public:
     static inline Ref<PoolManager> instance;
@@ -33,7 +33,6 @@ private:
 
     std::vector<Ref<Node>> objPool;  // the last returned at the back
     std::deque<std::string> objPoolKeyStr;
-    std::vector<Ref<Node>> objs;  // all that it has made
 };
 
 }  // namespace ostrel

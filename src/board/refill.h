@@ -31,17 +31,16 @@ private:
         std::string key;       // "@" while its colour is open
         bool skill = false;    // special
         bool bChange = false;  // claimed by a shape of this refill
-        bool IsObj = false;    // stands on the board already
     };
 
     // Keys (refill.cpp).
     void DebugCreateObj(const std::vector<Cell>& cells);
-    void FullObjInTempObj();
-    std::string GetDDOverKey(std::string key, int col);
+    std::string GetDDOverKey(const std::string& key, int col);
     bool checkRW(const std::string& key);
 
     // Assisted shapes (refill_assist.cpp).
     void CreateSkill();
+    void FullObjInTempObj();
     bool CreateAllSkill(Cell cell, SkillType kind);
     std::string CheckSKillE(Cell cell, const AssistShape& shape) const;
     void SetAtKey(Cell cell, const AssistShape& shape, const std::string& key);
