@@ -45,12 +45,13 @@ public:
     // with.
     void Fx_C_Skill(Ref<Obj> bomb, std::vector<Ref<Obj>> targets, SkillType skillType, Ref<Obj> targetObj);
 
+    Ref<Node> mainQImg;  // the bomb's image
+
 private:
     Routine drawBeams(SkillType skillType);
-    Routine strike(SkillType skillType);
-    void vanish();
+    Routine removeTargets();
+    Routine fireTargets(SkillType skillType);
 
-    Ref<Node> mainQImg;  // the bomb's image
     Ref<Obj> obj;
     std::vector<Ref<Obj>> objs;
     Cell cell_;  // the bomb's, in case it leaves the board before the beams end

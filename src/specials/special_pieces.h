@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/cell.h"
-#include "board/piece_kinds.h"
+#include "board/piece.h"
 #include "engine/core/global.h"
 #include "engine/core/grid.h"
 #include "engine/core/math.h"
@@ -14,7 +14,7 @@
 
 namespace ostrel {
 
-class Obj;
+class CellMarks;
 
 // Selects the effect of a wave. The first seven values are SkillType's.
 enum class AllSkillType {
@@ -44,7 +44,6 @@ struct SkillQueueData {
 // to end clears them for all.
 class SkillManager final : public Component {
 public:
-    using Pieces = std::vector<Ref<Obj>>;
     using Cells = std::vector<Cell>;
     using Rings = std::vector<Cells>;
 
@@ -56,26 +55,29 @@ public:
     Grid<bool> xArray;          // cells that planes have claimed
     Grid<bool> XNArray;         // cells that a launcher block's items have claimed
 
-    // Some firing, flight or booster has yet to finish. The rules go by the flags; this is for tools.
-    bool busy() const { return activities_ > 0; }
+    // Some firing, flight or booster has yet to finish.
+    bool busy() const;
 
     // Firing and the chain rule (firing.cpp).
     void TriggerSkill(Ref<Obj> obj);
-    void TriggerStateStart();
-    void TriggerSkillEnd();
+    static void TriggerStateStart();
+    static void TriggerSkillEnd();
     // One hit on desObj by the firing of obj (or of none): a special piece fires, anything else is removed.
     void RemoveObj(Ref<Obj> desObj, const Ref<Obj>& obj, SkillType isSkill, const std::string& skillid);
+    // The same, with a flash on the piece's cell.
+    void hitPiece(const Ref<Obj>& piece, const Ref<Obj>& firing, SkillType cause, const std::string& skillid = "0");
     void Skill_ClickPoint(Ref<Obj> obj);
     // A match has only just made this special piece, so hits pass it by, and a tap does nothing.
     static bool isSpared(const Obj& piece);
-    Pieces FindSkillRemoveTarget(SkillType skillType, const Ref<Obj>& obj, int c_type);
+    static Pieces FindSkillRemoveTarget(SkillType skillType, const Ref<Obj>& obj, int c_type);
     // Makes the pieces one removal group; a spreading tile on one of `sources` spreads under them all.
     static void SetDownAffect(const Pieces& desObjs, const Cells& sources);
-    void BuildSkillFx(Vec2 worldPos, Cell pos, AllSkillType skillType, int type, int path);
-    void SkillUse_FX();
-    void ObjDeviationAnim(Vec2 worldPos);
-    void ObjDeviationAnim_T(Cell pos, Vec2 worldPos);
-    void ObjDeviationAnim_Hv(Cell pos, bool isH);
+    // A wave's effect and its ripple through the pieces. `path` is the side of a line + bomb swap.
+    static void BuildSkillFx(Vec2 worldPos, Cell pos, AllSkillType skillType, int path = 1);
+    static void SkillUse_FX();
+    static void ObjDeviationAnim(Vec2 worldPos);
+    static void ObjDeviationAnim_T(Cell pos, Vec2 worldPos);
+    static void ObjDeviationAnim_Hv(Cell pos, bool isH);
 
     // Colour bombs (colour_queue.cpp).
     void AddC_SkillQueue(SkillQueueData data);
@@ -107,11 +109,11 @@ public:
     // What obstacles and the end of a move ask for (obstacle_hooks.cpp).
     // A launcher block has broken: three items and its goal credit fly from `start`.
     void XNFlyTOp(Vec2 start);
-    void CloseAllEmail();
-    void CloseAllGT();
-    void CloseAllFEID();
-    void ChangeHDJ();
-    void ChangeDL();
+    static void CloseAllEmail();
+    static void CloseAllGT();
+    static void CloseAllFEID();
+    static void ChangeHDJ();
+    static void ChangeDL();
 
 private:
     // Where a wave starts, and what it remembers of the piece that fired it, which is soon gone.
@@ -126,8 +128,16 @@ private:
         Origin second;
         int side() const;  // of the second from the first: 1 left, 2 right, 3 below, 4 above
     };
+    // A plane that is about to take off.
+    struct Pilot {
+        Origin origin;
+        bool strikesNeighbours = true;
+    };
 
-    void onWake() override { insance = this; }
+    // How long after the newest plane was made a flock leaves.
+    static constexpr int kFlockGateMilliseconds = 300;
+
+    void onWake() override;
     void onStart() override;
     // Runs a routine, and counts it as activity until it ends.
     void launch(Routine routine);
@@ -136,8 +146,11 @@ private:
     void Skill_Trigger(const Ref<Obj>& obj);
 
     // waves.cpp
+    static Cells lineThrough(Cell cell, AllSkillType kind);
     void hitCell(Cell cell, const Ref<Obj>& firing, SkillType cause, const std::string& skillid);
     Routine sweep(Cells cells, Ref<Obj> firing, std::string skillid);
+    Routine blast(Cells cells, Ref<Obj> firing, std::string skillid, Cells sources);
+    static Routine endAfter(float delay);
     Routine SkillRemoveIE_HV(Origin origin, Cells targetObjs, AllSkillType skillType, std::string skillid);
     Routine SkillRemoveIE_LT(Origin origin, Cells targetObjs, AllSkillType skillType);
     Routine Skill_TriggerIE2(Pieces targetObjs, Ref<Obj> obj);
@@ -148,7 +161,7 @@ private:
 
     // colour_queue.cpp
     Routine C_SkillLoopIE();
-    Routine C_SkillIE(SkillQueueData data);
+    static Routine C_SkillIE(SkillQueueData data);
 
     // combinations.cpp
     static Pair holdPair(const Ref<Obj>& obj1, const Ref<Obj>& obj2);
@@ -165,29 +178,34 @@ private:
     Routine IEAddBigC_Skill(Pair pair);
     Routine CC_Des(Rings rings);
     Routine DesAll(Rings rings);
+    void clearRing(const Cells& ring, const std::string& skillid);
 
     // planes.cpp
     Routine SkillRemoveIE_X(Ref<Obj> obj);
-    void SkillXPlay(const Ref<Obj>& obj, int time);
+    static std::vector<Pilot> gatherFlock(Obj& leader);
+    void SkillXPlay(const Pilot& pilot, int time);
     void SkillXplayNoFlay(const Origin& takeOff, Cell centre);
     Routine IERemoveX4(Pieces neighbours);
-    void movetoRemoveX(Vec2 start, SkillType kind, int index, int time);
+    void movetoRemoveX(Vec2 start, int index, int time);
     void movetoRemove2Obj(Node& plane, Cell target, SkillType kind);
-    Routine feijioneIE(Ref<Node> plane, SkillType kind, int time);
+    Routine feijioneIE(Ref<Node> plane, int time);
     Routine FJFlyx(Ref<Node> plane, Cell target, SkillType kind, int flycount);
-    void aimPlane(Node& plane, SkillType kind, int flycount);
+    void aimPlane(Node& plane, int flycount);
     void landPlane(Node& plane, Cell cell, int flycount);
+    void strikeFromAbove(Obj& piece);
     void dropCargo(Node& plane, Cell cell, SkillType cargo);
     void endFlight(Node& plane);
     Routine IEDelFindx(Cell cell);
 
     // obstacle_hooks.cpp
-    Routine moveto(Ref<Node> item, Vec2 start, Cell cell);
+    Routine moveto(Ref<Node> item);
 
     static inline Global<double> lastFeijiOne;  // ms: when the latest flying plane was made
 
     std::deque<SkillQueueData> c_Skill_Queue;
     bool queueRunning_ = false;
+    RoutineHandle lossGrace_;
+    Ref<CellMarks> marks_;
     double flytime = 0;  // ms: when the latest plane began to fire
     int activities_ = 0;
 };
