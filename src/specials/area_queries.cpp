@@ -6,7 +6,7 @@
 
 #include "board/codes.h"
 #include "data/utilities.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 
 namespace ostrel::Ulti {
 
@@ -15,7 +15,7 @@ namespace {
 using Cells = std::vector<Cell>;
 
 constexpr std::array<Cell, 4> kSides{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
-constexpr std::span<const Cell> kRing = std::span(board::kBombArea).first<8>();
+constexpr std::span<const Cell> kRing = std::span(board_view::kBombArea).first<8>();
 // The 4x4 square around a 2x2 block's anchor. The first nine are the 3x3 square around a piece.
 // clang-format off
 constexpr std::array<Cell, 16> kSownArea{{
@@ -50,7 +50,7 @@ Cells around(Cell centre, std::span<const Cell> offsets, bool (*accept)(Cell)) {
 
 // Appends the cells on both sides of `from` along `step`, nearest first, backward before forward.
 Cells outward(Cells cells, Cell from, Cell step, bool (*accept)(Cell)) {
-    const int reach = std::max(board::rows(), board::cols());
+    const int reach = std::max(board_view::rows(), board_view::cols());
     for (int k = 1; k <= reach; ++k) {
         for (const int signedK : {-k, k}) {
             const Cell cell = from + Cell{step.row * signedK, step.col * signedK};
@@ -63,15 +63,15 @@ Cells outward(Cells cells, Cell from, Cell step, bool (*accept)(Cell)) {
 // The occupied cells from `first` to the edge of the board.
 Cells occupiedRay(Cell first, Cell step) {
     Cells cells;
-    for (Cell cell = first; board::contains(cell); cell = cell + step) {
+    for (Cell cell = first; board_view::isInside(cell); cell = cell + step) {
         if (CheckObjNull_Skill(cell)) cells.push_back(cell);
     }
     return cells;
 }
 
 bool standsAtOrAbove(Cell cell, std::string_view key) {
-    for (; board::contains(cell); cell = cell.up()) {
-        const Obj* piece = board::pieceAt(cell);
+    for (; board_view::isInside(cell); cell = cell.up()) {
+        const Obj* piece = board_view::pieceAt(cell);
         if (piece != nullptr && piece->data.key == key) return true;
     }
     return false;
@@ -112,37 +112,37 @@ bool isBomb(SkillType kind) {
 }  // namespace
 
 bool CheckGroudHVT_Skill(Cell cell) {
-    const Obj* piece = board::pieceAt(cell);
-    if (piece == nullptr) return board::hasTile(cell);
-    return piece->data.b_RemoveBySkill || board::coverYieldsToSpecials(cell);
+    const Obj* piece = board_view::pieceAt(cell);
+    if (piece == nullptr) return board_view::hasTile(cell);
+    return piece->data.b_RemoveBySkill || board_view::coverYieldsToSpecials(cell);
 }
 
 bool CheckObjNull_Skill(Cell cell) {
-    return board::pieceAt(cell) != nullptr;
+    return board_view::pieceAt(cell) != nullptr;
 }
 
 bool CheckCandyNull(Cell cell) {
-    return CheckObjNull_Skill(cell) && board::hasFloor(cell);
+    return CheckObjNull_Skill(cell) && board_view::hasFloor(cell);
 }
 
 bool CheckObjNull_Down(Cell cell) {
-    return board::hasTile(cell);
+    return board_view::hasTile(cell);
 }
 
 bool CheckObjNull_Top(Cell cell) {
-    return board::hasCover(cell);
+    return board_view::hasCover(cell);
 }
 
 bool isDownNull(Cell cell) {
-    return board::contains(cell) && !board::hasTile(cell);
+    return board_view::isInside(cell) && !board_view::hasTile(cell);
 }
 
 bool isFloorNull(Cell cell) {
-    return board::contains(cell) && (!board::hasFloor(cell) || board::floorKey(cell) == code::kBareFloor);
+    return board_view::isInside(cell) && (!board_view::hasFloor(cell) || board_view::floorKey(cell) == code::kBareFloor);
 }
 
 bool CheckObjIsNoRemove(Cell cell) {
-    const Obj* piece = board::pieceAt(cell);
+    const Obj* piece = board_view::pieceAt(cell);
     return piece == nullptr || !code::isAnyOf(piece->data.key, code::kMailEmitter, code::kHat, code::kConverter,
                                               code::kConverted1, code::kSaucerEmitter, code::kSower);
 }
@@ -168,11 +168,11 @@ Cells GetObjLittleH_Skill_Pos(Cell cell) {
 }
 
 Cells GetObjLittleV_Skill_Pos(Cell cell) {
-    return outward({cell}, cell, {1, 0}, board::contains);
+    return outward({cell}, cell, {1, 0}, board_view::isInside);
 }
 
 Cells GetObjGround_L_Skill_Pos(Cell centre) {
-    return around(centre, board::kBombArea, CheckGroudHVT_Skill);
+    return around(centre, board_view::kBombArea, CheckGroudHVT_Skill);
 }
 
 Cells FindeGroudT9_9(Cells& all, Cell cell) {
@@ -216,7 +216,7 @@ Cells GetMaoziObj(int count) {
     for (const Ref<Obj>& piece : ObjGeneration::instance->pieces()) {
         const Cell cell = piece->data.pos;
         if (piece->isIdle() && piece->isPlain() && piece->data.type <= kLastConvertibleColour &&
-            board::floorKey(cell) == code::kFloor && !board::hasTile(cell) && !board::hasCover(cell)) {
+            board_view::floorKey(cell) == code::kFloor && !board_view::hasTile(cell) && !board_view::hasCover(cell)) {
             cells.push_back(cell);
         }
     }
@@ -228,17 +228,17 @@ Cells GetMaoziObj(int count) {
 Pieces getObjforList(const Cells& cells) {
     Pieces pieces;
     for (const Cell cell : cells) {
-        if (Obj* piece = board::pieceAt(cell)) pieces.emplace_back(piece);
+        if (Obj* piece = board_view::pieceAt(cell)) pieces.emplace_back(piece);
     }
     return pieces;
 }
 
 Pieces GetObjLittleH_Skill(const Ref<Obj>& piece) {
-    return getObjforList(outward({}, piece->data.pos, {0, 1}, board::contains));
+    return getObjforList(outward({}, piece->data.pos, {0, 1}, board_view::isInside));
 }
 
 Pieces GetObjLittleV_Skill(const Ref<Obj>& piece) {
-    return getObjforList(outward({}, piece->data.pos, {1, 0}, board::contains));
+    return getObjforList(outward({}, piece->data.pos, {1, 0}, board_view::isInside));
 }
 
 Pieces GetObjLittleH_PropsSkill(Cell cell) {
@@ -246,11 +246,11 @@ Pieces GetObjLittleH_PropsSkill(Cell cell) {
 }
 
 Pieces GetObjLittleV_PropsSkill(Cell cell) {
-    return getObjforList(occupiedRay({board::rows() - 1, cell.col}, {-1, 0}));
+    return getObjforList(occupiedRay({board_view::rows() - 1, cell.col}, {-1, 0}));
 }
 
 Pieces GetObjGround_L_Skill(const Ref<Obj>& piece) {
-    return getObjforList(around(piece->data.pos, board::kBombArea, board::contains));
+    return getObjforList(around(piece->data.pos, board_view::kBombArea, board_view::isInside));
 }
 
 Pieces GetObjGround_NoType(const Ref<Obj>& piece) {
@@ -258,7 +258,7 @@ Pieces GetObjGround_NoType(const Ref<Obj>& piece) {
     neighbours.reserve(kSides.size());
     for (const Cell side : kSides) {
         const Cell cell = piece->data.pos + side;
-        if (CheckCandyNull(cell)) neighbours.emplace_back(board::pieceAt(cell));
+        if (CheckCandyNull(cell)) neighbours.emplace_back(board_view::pieceAt(cell));
     }
     return neighbours;
 }
@@ -289,7 +289,7 @@ Pieces GetObj_C_Skill(int c_type) {
         targets.erase(targets.begin(), first);
     }
     // Where coins are counted up, a colour bomb takes a quarter of whatever there is.
-    if (board::isCoinLevel()) {
+    if (board_view::levelIs(LevelsType::Coins)) {
         std::erase_if(targets, [](const Ref<Obj>& piece) { return piece->data.key == code::kBlastBlock; });
         UpsetArr(targets).resize(targets.size() / 4);
         return targets;

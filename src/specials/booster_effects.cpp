@@ -3,7 +3,7 @@
 #include "play/level_play.h"
 #include "resolution/effects.h"
 #include "specials/area_queries.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 #include "specials/hits.h"
 #include "specials/special_pieces.h"
 
@@ -21,7 +21,7 @@ constexpr float kSecondsPerPiece = 0.075f;
 Routine SkillManager::Skill_PointRemove(Ref<Obj> obj) {
     AudioManage::Play3DME("prop_hammer");
     GameManager::instance->propsSkillIng = true;
-    const Vec2 position = board::positionOf(obj->data.pos);
+    const Vec2 position = board_view::centreOf(obj->data.pos);
     FxGeneration::instance->Fx_PropsPointRemove_Skill(position);
     co_await seconds(kHammerSwing);
     FxGeneration::instance->decorate(FxGeneration::XDown_Prefab, position, 1);
@@ -42,11 +42,11 @@ Routine SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
         Ulti::RemoveState(isL ? Ulti::GetObjLittleH_PropsSkill(cell) : Ulti::GetObjLittleV_PropsSkill(cell));
     line.push_back(obj1);
     SetDownAffect(line, {cell});
-    const Vec2 aboveColumn = board::positionOf({board::rows(), cell.col});
+    const Vec2 aboveColumn = board_view::centreOf({board_view::rows(), cell.col});
     if (isL) {
-        FxGeneration::instance->Fx_PropsH_Skill(board::positionOf({cell.row, 0}), aboveColumn);
+        FxGeneration::instance->Fx_PropsH_Skill(board_view::centreOf({cell.row, 0}), aboveColumn);
     } else {
-        FxGeneration::instance->Fx_PropsV_Skill(board::positionOf({cell.row, board::cols()}), aboveColumn);
+        FxGeneration::instance->Fx_PropsV_Skill(board_view::centreOf({cell.row, board_view::cols()}), aboveColumn);
     }
     ObjDeviationAnim_Hv(cell, isL);
     AudioManage::Play3DME("prop_brush");

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 
 namespace ostrel {
 
@@ -28,11 +28,11 @@ void CellMarks::aim(Cell cell, float duration) {
 }
 
 void CellMarks::add(Kind kind, Cell cell, float duration) {
-    if (!board::hasFloor(cell)) return;
+    if (!board_view::hasFloor(cell)) return;
     const double now = gameSeconds();
     const auto isOver = [now](const Mark& mark) { return now > mark.start + mark.duration; };
     if (!marks_.empty() && isOver(marks_.front())) std::erase_if(marks_, isOver);
-    marks_.push_back({kind, board::positionOf(cell) * kArtPixelsPerWorldUnit, now, duration});
+    marks_.push_back({kind, board_view::centreOf(cell) * kArtPixelsPerWorldUnit, now, duration});
 }
 
 void CellMarks::draw(Painter& painter) {

@@ -8,7 +8,7 @@
 #include "frame/audio.h"
 #include "frame/draw_order.h"
 #include "resolution/effects.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 #include "specials/hits.h"
 #include "specials/special_effects.h"
 #include "specials/special_pieces.h"
@@ -74,7 +74,7 @@ void FX_C_Skill_Line::Init(Ref<Obj> target, float depth, SkillType kind) {
 
 void FX_C_Skill_Line::onUpdate() {
     if (!startMove) return;
-    if (!board::canBeHit(targetGame)) {
+    if (!board_view::canBeHit(targetGame)) {
         startMove = false;
         node().destroy();
         return;
@@ -121,14 +121,14 @@ void FX_C_Skill::Fx_C_Skill(Ref<Obj> bomb, Pieces targets, SkillType skillType, 
     objs = std::move(targets);
     objs.push_back(targetObj);
     cell_ = bomb->data.pos;
-    mainQImg->setWorldPosition(board::positionOf(cell_));
+    mainQImg->setWorldPosition(board_view::centreOf(cell_));
     run(drawBeams(skillType));
 }
 
 Routine FX_C_Skill::drawBeams(SkillType skillType) {
     for (const Ref<Obj>& target : objs) {
-        if (!board::canBeHit(target)) continue;
-        FX_C_Skill_Line::create(node(), board::positionOf(cell_)).Init(target, 0, skillType);
+        if (!board_view::canBeHit(target)) continue;
+        FX_C_Skill_Line::create(node(), board_view::centreOf(cell_)).Init(target, 0, skillType);
         co_await seconds(kBeamInterval);
     }
     AudioManage::Play3DME("tnt3");
@@ -143,7 +143,7 @@ Routine FX_C_Skill::drawBeams(SkillType skillType) {
     } else {
         co_await fireTargets(skillType);
     }
-    FxGeneration::instance->play(c_removep, board::positionOf(cell_), kEndParticleSeconds);
+    FxGeneration::instance->play(c_removep, board_view::centreOf(cell_), kEndParticleSeconds);
     node().destroy();
 }
 
@@ -158,7 +158,7 @@ Routine FX_C_Skill::removeTargets() {
 Routine FX_C_Skill::fireTargets(SkillType skillType) {
     for (const Ref<Obj>& target : objs) {
         // Planes take off as one flock.
-        if (skillType != SkillType::X_SKILL && board::canBeHit(target)) co_await seconds(kFiringInterval);
+        if (skillType != SkillType::X_SKILL && board_view::canBeHit(target)) co_await seconds(kFiringInterval);
         SkillManager::insance->hitPiece(target, obj, SkillType::None);
     }
     if (obj) obj->data.objState = ObjState::ReMoveIng;

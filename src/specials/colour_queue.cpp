@@ -3,7 +3,7 @@
 #include "data/tables.h"
 #include "resolution/effects.h"
 #include "resolution/removal.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 #include "specials/hits.h"
 #include "specials/special_pieces.h"
 
@@ -16,8 +16,8 @@ constexpr float kBeamDelay = 0.1f;
 constexpr float kLossGraceSeconds = 5;  // time enough for the beams to finish
 
 void takeTileFromPartner(const Obj& bomb, const Ref<Obj>& partner) {
-    if (!board::canBeHit(partner)) return;
-    const std::string key(board::tileKey(partner->data.pos));
+    if (!board_view::canBeHit(partner)) return;
+    const std::string key(board_view::tileKey(partner->data.pos));
     if (!key.empty() && DataGameDown::flag(key, DataGameDownType::b_AffectByObj)) {
         DownGeneration::instance->Affect(bomb.data.pos.row, bomb.data.pos.col, key, true);
     }
@@ -33,7 +33,7 @@ void repeatRefusedChecks() {
 }  // namespace
 
 void SkillManager::AddC_SkillQueue(SkillQueueData data) {
-    if (!board::canBeHit(data.obj) || data.obj->data.isAddQueueC) return;
+    if (!board_view::canBeHit(data.obj) || data.obj->data.isAddQueueC) return;
     data.obj->data.objState = ObjState::WaitRemove;
     data.obj->data.isAddQueueC = true;
     c_Skill_Queue.push_back(data);
@@ -63,12 +63,12 @@ Routine SkillManager::C_SkillLoopIE() {
 
 Routine SkillManager::C_SkillIE(SkillQueueData data) {
     // A ring clear takes even a queued bomb away.
-    if (!board::canBeHit(data.obj)) co_return;
+    if (!board_view::canBeHit(data.obj)) co_return;
     takeTileFromPartner(*data.obj, data.targetObj);
     data.obj->data.objState = ObjState::WaitRemove;
     const Pieces targets = FindSkillRemoveTarget(SkillType::C_SKILL, data.obj, data.type);
     co_await seconds(kBeamDelay);
-    if (board::canBeHit(data.obj)) {
+    if (board_view::canBeHit(data.obj)) {
         FxGeneration::instance->Fx_C_Skill(data.obj, targets, data.SkillType, data.targetObj);
         co_return;
     }

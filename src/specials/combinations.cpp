@@ -9,7 +9,7 @@
 #include "resolution/flights.h"
 #include "resolution/removal.h"
 #include "specials/area_queries.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 #include "specials/cell_marks.h"
 #include "specials/hits.h"
 #include "specials/special_pieces.h"
@@ -155,7 +155,7 @@ Routine SkillManager::Skill_BigHV(Pair pair) {
     const std::string skillid = newSkillId("THV");
     for (const auto& [offset, kind] : kBigCross) {
         const Cell cell = pair.first.cell + offset;
-        launch(SkillRemoveIE_THVBIG({board::positionOf(cell), cell}, lineThrough(cell, kind), kind, skillid));
+        launch(SkillRemoveIE_THVBIG({board_view::centreOf(cell), cell}, lineThrough(cell, kind), kind, skillid));
     }
     AudioManage::Play3DME("hvhit");
     co_await endOfFrame();
@@ -262,7 +262,7 @@ Routine SkillManager::DesAll(Rings rings) {
 void SkillManager::clearRing(const Cells& ring, const std::string& skillid) {
     for (const Cell cell : ring) {
         marks_->flash(cell);
-        if (Obj* piece = board::pieceAt(cell)) {
+        if (Obj* piece = board_view::pieceAt(cell)) {
             removeUnfired(piece, SkillType::CC_SKILL, skillid);
         } else {
             hitTile(cell);

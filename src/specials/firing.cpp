@@ -11,7 +11,7 @@
 #include "resolution/effects.h"
 #include "resolution/removal.h"
 #include "specials/area_queries.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 #include "specials/cell_marks.h"
 #include "specials/hits.h"
 #include "specials/special_pieces.h"
@@ -42,7 +42,7 @@ void SkillManager::onWake() {
 }
 
 void SkillManager::onStart() {
-    xArray = Grid<bool>(board::rows(), board::cols());
+    xArray = Grid<bool>(board_view::rows(), board_view::cols());
     XNArray = xArray;
 }
 
@@ -61,11 +61,11 @@ Routine SkillManager::counted(Routine routine) {
 }
 
 SkillManager::Origin SkillManager::originOf(const Ref<Obj>& piece) {
-    return {board::positionOf(piece->data.pos), piece->data.pos, piece};
+    return {board_view::centreOf(piece->data.pos), piece->data.pos, piece};
 }
 
 void SkillManager::TriggerSkill(Ref<Obj> obj) {
-    if (!board::canBeHit(obj) || code::isAnyOf(obj->data.key, code::kMailEmitter, code::kHat)) return;
+    if (!board_view::canBeHit(obj) || code::isAnyOf(obj->data.key, code::kMailEmitter, code::kHat)) return;
     // Nothing would come of it, so nothing would ever clear the flag again.
     if (obj->data.isAddQueueC) return;
     TriggerStateStart();
@@ -109,7 +109,7 @@ bool SkillManager::isSpared(const Obj& piece) {
 
 void SkillManager::RemoveObj(Ref<Obj> desObj, const Ref<Obj>& obj, SkillType isSkill,
                              const std::string& skillid) {
-    if (!board::canBeHit(desObj)) return;
+    if (!board_view::canBeHit(desObj)) return;
     Obj::Data& data = desObj->data;
     if (isSpared(*desObj)) {
         data.objState.force(ObjState::None);
@@ -124,7 +124,7 @@ void SkillManager::RemoveObj(Ref<Obj> desObj, const Ref<Obj>& obj, SkillType isS
 }
 
 void SkillManager::hitPiece(const Ref<Obj>& piece, const Ref<Obj>& firing, SkillType cause, const std::string& skillid) {
-    if (board::canBeHit(piece)) marks_->flash(piece->data.pos);
+    if (board_view::canBeHit(piece)) marks_->flash(piece->data.pos);
     RemoveObj(piece, firing, cause, skillid);
 }
 

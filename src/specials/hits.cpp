@@ -9,7 +9,7 @@
 #include "resolution/gravity.h"
 #include "resolution/removal.h"
 #include "specials/area_queries.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 #include "specials/special_pieces.h"
 
 namespace ostrel {
@@ -30,13 +30,13 @@ std::string lineSkillId(const Obj& piece) {
 }
 
 void removeUnfired(const Ref<Obj>& piece, SkillType cause, const std::string& skillid) {
-    if (!board::canBeHit(piece)) return;
+    if (!board_view::canBeHit(piece)) return;
     piece->data.objState = ObjState::ReMoveIng;
     RemoveManager::instance->Remove(piece, cause != SkillType::None, cause, true, skillid);
 }
 
 void hitTile(Cell cell) {
-    if (board::hasTile(cell)) RemoveManager::instance->Remove(nullptr, true, SkillType::None, false, kNoSkillId, cell.row, cell.col);
+    if (board_view::hasTile(cell)) RemoveManager::instance->Remove(nullptr, true, SkillType::None, false, kNoSkillId, cell.row, cell.col);
 }
 
 void disarmBalloons(const std::vector<Cell>& cells) {
@@ -45,7 +45,7 @@ void disarmBalloons(const std::vector<Cell>& cells) {
 }
 
 void spreadTiles(const std::vector<Cell>& cells, const std::vector<Cell>& sources) {
-    if (LevelManager::affect) SkillManager::SetDownAffect(Ulti::getObjforList(cells), sources);
+    if (LevelManager::_affect) SkillManager::SetDownAffect(Ulti::getObjforList(cells), sources);
 }
 
 void requestGravity() {

@@ -10,7 +10,7 @@
 #include "resolution/effects.h"
 #include "resolution/flights.h"
 #include "specials/area_queries.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 #include "specials/cell_marks.h"
 #include "specials/hits.h"
 #include "specials/special_effects.h"
@@ -39,11 +39,11 @@ constexpr int kTimedLevelRetargets = 3;
 
 // A plane that arrives here had better look for another cell.
 bool isWasted(Cell cell, int flycount) {
-    if (board::hasTile(cell)) return false;
-    const Obj* piece = board::pieceAt(cell);
+    if (board_view::hasTile(cell)) return false;
+    const Obj* piece = board_view::pieceAt(cell);
     if (piece == nullptr) return true;
-    if (board::hasCover(cell)) return false;
-    if (board::isItem(*piece)) return true;
+    if (board_view::hasCover(cell)) return false;
+    if (board_view::isItem(*piece)) return true;
     const std::string& key = piece->data.key;
     // These take a plane gladly whatever the goals say: "DJ" is in the code of every chain and flap.
     if (code::isAnyOf(key, code::kCoin, code::kHat) || code::contains(key, "DJ")) return false;
@@ -104,7 +104,7 @@ Routine SkillManager::IERemoveX4(Pieces neighbours) {
     co_await seconds(kNeighbourDelay);
     const std::string skillid = newSkillId("");
     for (const Ref<Obj>& neighbour : neighbours) {
-        if (neighbour && !board::isItem(*neighbour)) hitPiece(neighbour, nullptr, SkillType::X_SKILL, skillid);
+        if (neighbour && !board_view::isItem(*neighbour)) hitPiece(neighbour, nullptr, SkillType::X_SKILL, skillid);
     }
 }
 
@@ -144,7 +144,7 @@ Routine SkillManager::FJFlyx(Ref<Node> plane, Cell target, SkillType kind, int f
 
     AudioManage::Play3DME("target_fly");
     const Vec2 start = plane->position();
-    const Vec2 end = board::positionOf(target);
+    const Vec2 end = board_view::centreOf(target);
     const Vec2 bend = FlyGeneration::GetCenterPost(start, end, laden ? 4 : 2, Ulti::RandomInt(1, 10) < 5);
     const float duration =
         distance(start, end) * kSecondsPerUnit + (laden ? kLadenFlightSeconds : kPlainFlightSeconds);
@@ -162,7 +162,7 @@ Routine SkillManager::FJFlyx(Ref<Node> plane, Cell target, SkillType kind, int f
 
 void SkillManager::landPlane(Node& plane, Cell cell, int flycount) {
     run(IEDelFindx(cell));
-    const int retargets = board::isTimedLevel() ? kTimedLevelRetargets : 1;
+    const int retargets = board_view::levelIs(LevelsType::Timed) ? kTimedLevelRetargets : 1;
     if (flycount < retargets && isWasted(cell, flycount)) {
         aimPlane(plane, flycount + 1);
         return;
@@ -170,11 +170,11 @@ void SkillManager::landPlane(Node& plane, Cell cell, int flycount) {
     ObjGeneration::instance->Clear();
     AudioManage::Play3DME("flyhit");
     marks_->flash(cell);
-    if (Obj* piece = board::pieceAt(cell)) {
-        FxGeneration::instance->Fx_XDown_Skill(board::positionOf(cell));
+    if (Obj* piece = board_view::pieceAt(cell)) {
+        FxGeneration::instance->Fx_XDown_Skill(board_view::centreOf(cell));
         strikeFromAbove(*piece);
     } else {
-        FxGeneration::instance->decorate(FxGeneration::XDown_Prefab, board::positionOf(cell), 1);
+        FxGeneration::instance->decorate(FxGeneration::XDown_Prefab, board_view::centreOf(cell), 1);
         hitTile(cell);
     }
     endFlight(plane);
@@ -189,7 +189,7 @@ void SkillManager::strikeFromAbove(Obj& piece) {
 }
 
 void SkillManager::dropCargo(Node& plane, Cell cell, SkillType cargo) {
-    const Origin origin{board::positionOf(cell), cell};
+    const Origin origin{board_view::centreOf(cell), cell};
     const bool isLine = cargo == SkillType::H_SKILL || cargo == SkillType::V_SKILL;
     AudioManage::Play3DME(isLine ? "hvhit" : "tnt3");
     FxGeneration::instance->Fx_XDown_Skill(origin.position);
@@ -212,11 +212,11 @@ void SkillManager::endFlight(Node& plane) {
 
 bool SkillManager::checkRenwu(Cell cell, int bcount) {
     if (bcount > 1) return false;
-    const Obj* piece = board::pieceAt(cell);
+    const Obj* piece = board_view::pieceAt(cell);
     if (piece != nullptr && Ulti::checkRewu(Ulti::getRenwuKey(), piece->data.clearkey)) return false;
     const LevelManager& level = *LevelManager::instance;
     if ((level.isXN && Ulti::findeTopNXN(cell)) || (level.isNQW && Ulti::findeTopNQW(cell))) return false;
-    return !board::hasTile(cell) && !board::hasGoalCover(cell);
+    return !board_view::hasTile(cell) && !board_view::hasGoalCover(cell);
 }
 
 Routine SkillManager::IEDelFindx(Cell cell) {

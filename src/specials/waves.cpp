@@ -1,6 +1,6 @@
 // The waves of line pieces and bombs. A wave knows its own cell and id, and outlives the piece that fired it.
 #include "specials/area_queries.h"
-#include "specials/board_view.h"
+#include "specials/cell_lookups.h"
 #include "specials/cell_marks.h"
 #include "specials/hits.h"
 #include "specials/special_pieces.h"
@@ -25,7 +25,7 @@ SkillManager::Cells SkillManager::lineThrough(Cell cell, AllSkillType kind) {
 
 void SkillManager::hitCell(Cell cell, const Ref<Obj>& firing, SkillType cause, const std::string& skillid) {
     marks_->flash(cell);
-    if (Obj* piece = board::pieceAt(cell)) {
+    if (Obj* piece = board_view::pieceAt(cell)) {
         RemoveObj(piece, firing, cause, skillid);
     } else {
         hitTile(cell);
@@ -70,7 +70,7 @@ Routine SkillManager::SkillRemoveIE_THVBIG(Origin origin, Cells targetObjs, AllS
                                            std::string skillid) {
     BuildSkillFx(origin.position, origin.cell, skillType);
     // A line beyond the edge of the board is only seen.
-    if (!board::contains(origin.cell)) co_return;
+    if (!board_view::isInside(origin.cell)) co_return;
     co_await seconds(kLineWindUp);
     disarmBalloons(targetObjs);
     spreadTiles(targetObjs, {origin.cell});
