@@ -1,6 +1,8 @@
 // The panels that a running level opens. They lie above it, so it knows them only through these calls.
 #pragma once
 
+#include "data/kinds.h"
+
 namespace ostrel::level_panels {
 
 // A new attempt: the offer of more moves has not been shown yet.
@@ -11,6 +13,8 @@ void closeBuyMoves();
 void openTimedIntro();
 void openTimedWin();
 void openEventWin();
+// Offers a booster of which the player has none.
+void openBoosterShop(RewardType booster);
 // Asks whether to give up.
 void openQuit();
 

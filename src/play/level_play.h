@@ -89,7 +89,7 @@ public:
     void ClearWarn();
     // The same unless the level is won.
     void GuideWarn();
-    void closeTip();
+    void closeTip() const;
     // True when there is a swap to make.
     bool PD_DeadEnd();
     Routine IECombo();

@@ -42,8 +42,8 @@ Routine GameManager::IEmoveStepChangeState() {
             if (lamp) lamp->changecolor();
         }
     }
-    if (level.isHDJ) SkillManager::insance->ChangeHDJ();
-    if (level.isDL) SkillManager::insance->ChangeDL();
+    if (level.isHDJ) SkillManager::ChangeHDJ();
+    if (level.isDL) SkillManager::ChangeDL();
 }
 
 Routine GameManager::IETiao() {

@@ -60,6 +60,7 @@ void level_panels::closeBuyMoves() {}
 void level_panels::openTimedIntro() {}
 void level_panels::openTimedWin() {}
 void level_panels::openEventWin() {}
+void level_panels::openBoosterShop(RewardType /*booster*/) {}
 void level_panels::openQuit() {}
 
 }  // namespace ostrel

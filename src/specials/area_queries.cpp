@@ -114,7 +114,8 @@ bool isBomb(SkillType kind) {
 bool CheckGroudHVT_Skill(Cell cell) {
     const Obj* piece = board_view::pieceAt(cell);
     if (piece == nullptr) return board_view::hasTile(cell);
-    return piece->data.b_RemoveBySkill || board_view::coverYieldsToSpecials(cell);
+    const TopObj* cover = board_view::coverAt(cell);
+    return piece->data.b_RemoveBySkill || (cover != nullptr && cover->b_RemoveBySkill);
 }
 
 bool CheckObjNull_Skill(Cell cell) {

@@ -46,7 +46,7 @@ void PropsSkill::RefreshCount() {
     image->node().setActive(!locked);
     lockObj->setActive(locked);
     lvText->node().setActive(locked);
-    lvText->setText(translate("Lv.") + std::to_string(UserData::GetPropsOpenLevel(propsSkillType)));
+    lvText->setText(translate("Lv.*", UserData::GetPropsOpenLevel(propsSkillType)));
     redObj->setActive(counted);
     countText->setText(std::to_string(stock));
     addObj->setActive(counted && stock <= 0);

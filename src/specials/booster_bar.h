@@ -45,7 +45,7 @@ public:
 
 private:
     void onStart() override { RefreshCount(); }
-    bool unlock();
+    bool unlock() const;
     void toggleArmed();
 };
 
@@ -55,6 +55,7 @@ public:
     void Show(PropsSkillType type);
     bool PD(PropsSkillType type) const { return currentPropsSkillType == type; }
 
+    Ref<Node> card;
     Ref<Image> image;
     Ref<Label> titletext;
     Ref<Label> text;

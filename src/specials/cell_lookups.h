@@ -24,8 +24,8 @@ inline bool isInside(Cell cell) {
 
 // Empty for a hole.
 inline std::string_view floorKey(Cell cell) {
-    const FloorObj* floor = layerAt(GridGeneration::instance->floorObjArray, cell);
-    return floor != nullptr ? std::string_view(floor->floor.Key) : std::string_view();
+    if (!hasFloor(cell)) return {};
+    return GridGeneration::instance->floorObjArray[cell]->floor.Key;
 }
 
 inline bool hasTile(Cell cell) {

@@ -17,8 +17,10 @@ constexpr float kLossGraceSeconds = 5;  // time enough for the beams to finish
 
 void takeTileFromPartner(const Obj& bomb, const Ref<Obj>& partner) {
     if (!board_view::canBeHit(partner)) return;
-    const std::string key(board_view::tileKey(partner->data.pos));
-    if (!key.empty() && DataGameDown::flag(key, DataGameDownType::b_AffectByObj)) {
+    const DownObj* tile = board_view::tileAt(partner->data.pos);
+    if (tile == nullptr) return;
+    const std::string key = tile->down.Key;
+    if (DataGameDown::flag(key, DataGameDownType::b_AffectByObj)) {
         DownGeneration::instance->Affect(bomb.data.pos.row, bomb.data.pos.col, key, true);
     }
 }

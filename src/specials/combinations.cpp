@@ -265,7 +265,7 @@ void SkillManager::clearRing(const Cells& ring, const std::string& skillid) {
         if (Obj* piece = board_view::pieceAt(cell)) {
             removeUnfired(piece, SkillType::CC_SKILL, skillid);
         } else {
-            hitTile(cell);
+            RemoveManager::instance->hitTile(cell);
         }
     }
 }

@@ -35,10 +35,6 @@ void removeUnfired(const Ref<Obj>& piece, SkillType cause, const std::string& sk
     RemoveManager::instance->Remove(piece, cause != SkillType::None, cause, true, skillid);
 }
 
-void hitTile(Cell cell) {
-    if (board_view::hasTile(cell)) RemoveManager::instance->Remove(nullptr, true, SkillType::None, false, kNoSkillId, cell.row, cell.col);
-}
-
 void disarmBalloons(const std::vector<Cell>& cells) {
     if (!LevelManager::instance->isNQW) return;
     for (const Cell cell : cells) RemoveManager::ClearQW(cell.row, cell.col);

@@ -23,8 +23,6 @@ std::string lineSkillId(const Obj& piece);
 
 // Hands a piece to the removal pipeline, without firing it if it is special.
 void removeUnfired(const Ref<Obj>& piece, SkillType cause, const std::string& skillid = kNoSkillId);
-// For a cell that holds no piece.
-void hitTile(Cell cell);
 // Balloons above a hit cell wait a move before they rise.
 void disarmBalloons(const std::vector<Cell>& cells);
 // On levels with spreading tiles, makes the pieces on `cells` one group, under which the sources' tile spreads.

@@ -7,8 +7,10 @@
 #include "data/utilities.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
+#include "obstacles/slot_blocks.h"
 #include "resolution/effects.h"
 #include "resolution/flights.h"
+#include "resolution/removal.h"
 #include "specials/area_queries.h"
 #include "specials/cell_lookups.h"
 #include "specials/cell_marks.h"
@@ -175,7 +177,7 @@ void SkillManager::landPlane(Node& plane, Cell cell, int flycount) {
         strikeFromAbove(*piece);
     } else {
         FxGeneration::instance->decorate(FxGeneration::XDown_Prefab, board_view::centreOf(cell), 1);
-        hitTile(cell);
+        RemoveManager::instance->hitTile(cell);
     }
     endFlight(plane);
 }
@@ -217,6 +219,14 @@ bool SkillManager::checkRenwu(Cell cell, int bcount) {
     const LevelManager& level = *LevelManager::instance;
     if ((level.isXN && Ulti::findeTopNXN(cell)) || (level.isNQW && Ulti::findeTopNQW(cell))) return false;
     return !board_view::hasTile(cell) && !board_view::hasGoalCover(cell);
+}
+
+void SkillManager::AddFindX(Cell cell) {
+    const Obj* piece = board_view::pieceAt(cell);
+    if (piece != nullptr && piece->data.key == code::kSlotBlock) {
+        if (Obj_YS* block = Ulti::slotBlockAt(cell)) block->findRemove();
+    }
+    xArray[cell] = true;
 }
 
 Routine SkillManager::IEDelFindx(Cell cell) {

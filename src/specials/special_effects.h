@@ -17,7 +17,7 @@ inline constexpr std::string_view kPlaneVanishing = "Prefabs/planeVanishing";  /
 class THVSKILL final : public Component {
 public:
     // The side towards which the pair was swapped: 1 left, 2 right, 3 down, 4 up.
-    void initSetDir(int index);
+    void initSetDir(int index) const;
 
     Ref<Animator> THVAnimator;
 };
@@ -26,7 +26,7 @@ public:
 class PropsHV final : public Component {
 public:
     // Puts the part that travels at that place among the effects.
-    void Init(float pos_h_x, float pos_h_y, float pos_v_x, float pos_v_y);
+    void Init(float pos_h_x, float pos_h_y, float pos_v_x, float pos_v_y) const;
 
     Ref<Node> _v;
 };
@@ -34,7 +34,8 @@ public:
 // Keeps a flying plane's nose along its curve through `bend`.
 void bankPlane(Node& plane, Vec2 start, Vec2 bend, Vec2 end, float duration);
 
-// Registers the idle looks, the flying planes and every effect template of special pieces and boosters.
+// Registers the idle looks, the flying planes and every effect template of special pieces and boosters,
+// and the shuffle's panel.
 void registerSpecialTemplates();
 
 }  // namespace ostrel

@@ -8,6 +8,10 @@
 
 #include "board/cell.h"
 
+namespace ostrel {
+class Obj_YS;
+}  // namespace ostrel
+
 namespace ostrel::Ulti {
 
 // The goal keys still wanted, with the colours that locks and cannons wait for. A key may repeat.
@@ -16,7 +20,9 @@ std::vector<std::string> getRenwuKey();
 int getOrderIndex(std::string_view key);
 // The cells of the lowest clear order; none if all of them are beyond a plane's interest.
 std::vector<Cell> GetMinList(const std::map<int, std::vector<Cell>>& byOrder);
-// The slot block that covers the cell has no slot left for a plane to claim.
+// The slot block that covers the cell, which must be one of its four.
+Obj_YS* slotBlockAt(Cell cell);
+// That block has no slot left for a plane to claim.
 bool CheckFindYS(Cell cell);
 
 // Chooses and claims a plane's target; kNoCell if there is none.

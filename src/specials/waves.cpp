@@ -1,4 +1,5 @@
 // The waves of line pieces and bombs. A wave knows its own cell and id, and outlives the piece that fired it.
+#include "resolution/removal.h"
 #include "specials/area_queries.h"
 #include "specials/cell_lookups.h"
 #include "specials/cell_marks.h"
@@ -28,7 +29,7 @@ void SkillManager::hitCell(Cell cell, const Ref<Obj>& firing, SkillType cause, c
     if (Obj* piece = board_view::pieceAt(cell)) {
         RemoveObj(piece, firing, cause, skillid);
     } else {
-        hitTile(cell);
+        RemoveManager::instance->hitTile(cell);
     }
 }
 
