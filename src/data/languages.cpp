@@ -57,7 +57,7 @@ std::string_view languageNameOfLocale(std::string_view locale) {
     const auto* found = std::ranges::find(kLanguages.begin() + 1, kLanguages.end(), tag, &Language::tag);
     if (found != kLanguages.end()) return found->name;
     const auto* relative = std::ranges::find(kRelatives, tag, &Language::tag);
-    return relative != kRelatives.end() ? relative->name : "Unknown";
+    return relative != kRelatives.end() ? relative->name : kUnknownLanguage;
 }
 
 }  // namespace ostrel

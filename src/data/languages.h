@@ -51,12 +51,13 @@ enum class DataLangaugeType {
 };
 
 inline constexpr int kLanguageCount = 40;
+inline constexpr std::string_view kUnknownLanguage = "Unknown";
 
 // The enumerator's own name: "English".
 std::string_view nameOf(DataLangaugeType language);
 // Its two-letter code: "en".
 std::string_view tagOf(DataLangaugeType language);
-// "German" for "de_AT.UTF-8"; "Unknown" for a language that the game lacks.
+// "German" for "de_AT.UTF-8"; kUnknownLanguage for a language that the game lacks.
 std::string_view languageNameOfLocale(std::string_view locale);
 // The language to offer a player whose system uses the named one; English when we lack it.
 DataLangaugeType languageForSystem(std::string_view systemLanguage);

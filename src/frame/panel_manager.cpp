@@ -178,7 +178,7 @@ void MyUiManager::discardAll() {
 }
 
 void MyUiManager::onUpdate() {
-    if (keyPressed("Escape") && !LoadingObj::instance) pressBack();
+    if (keyPressed("Escape") && !LoadingObj::instance && !backKeyTaken) pressBack();
 }
 
 void MyUiManager::pressBack() {

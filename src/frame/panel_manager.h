@@ -21,6 +21,8 @@ public:
     static inline Ref<MyUiManager> action;
     // The back key in a level, when no panel wants it.
     static inline Global<Callback<>> onBackInLevel;
+    // Something in front of the whole game answers the back key instead.
+    static inline Global<bool> backKeyTaken;
 
     // Part of every scene's build.
     static void addToScene();

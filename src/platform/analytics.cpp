@@ -1,4 +1,5 @@
 // Analytics. Each event is one line of "name:value|" fields, which the native side forwards.
+#include "board/level.h"
 #include "data/user_data.h"
 #include "data/utilities.h"
 #include "engine/engine.h"
@@ -35,8 +36,9 @@ RunFields beginRun() {
 }
 
 void sendLevelEvent(std::string_view state, int level) {
-    TarviSDK::UpdataALY(
-        fmt::format("Type1:{}|State:{}|level:{}|{}", "LevelData", state, level, TarviSDK::getBasedatas()));
+    TarviSDK::UpdataALY(fmt::format("Type1:{}|State:{}|level:{}|{}",
+                                    LevelManager::hd100 ? "LevelDatahd" : "LevelData", state, level,
+                                    TarviSDK::getBasedatas()));
 }
 
 }  // namespace

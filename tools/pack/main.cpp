@@ -14,6 +14,8 @@ int main(int argc, char** argv) try {
     const char* sharedCache = std::getenv("OSTREL_PACK_CACHE");
     Packer packer(argv[1], output, sharedCache != nullptr ? Path(sharedCache) : output / ".cache");
 
+    packer.run(packTables);
+    packer.run(packTexts);
     packer.run(packFonts);
     packer.run(packLevels);
     packer.run(packPictures);

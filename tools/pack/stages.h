@@ -5,6 +5,8 @@
 
 namespace ostrel::pack {
 
+void packTables(Packer& packer);
+void packTexts(Packer& packer);
 void packFonts(Packer& packer);
 void packLevels(Packer& packer);
 void packPictures(Packer& packer);

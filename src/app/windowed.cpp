@@ -1,0 +1,37 @@
+#include "app/windowed.h"
+
+#include <filesystem>
+#include <random>
+
+#include "app/game.h"
+#include "data/table_columns.h"
+#include "engine/audio/sound_output.h"
+#include "engine/backend/window.h"
+#include "engine/store/settings.h"
+
+namespace ostrel {
+
+void playInWindow(const Options& options) {
+    if (options.debug) setLogThreshold(LogLevel::Info);
+    const std::string dataFolder = findDataFolder();
+    if (!std::filesystem::exists(std::filesystem::path(dataFolder) / kTableFolder)) {
+        fail("the game's data is missing from {}", dataFolder);
+    }
+
+    const std::string home = options.home.empty() ? Settings::defaultFolder("ostrel") : options.home;
+    Settings settings(home);
+    Window window("Ostrel");
+    const std::unique_ptr<SoundOutput> sound = openSoundDevice();
+    SystemClock clock;
+
+    const EngineOptions engine{.dataFolder = dataFolder,
+                               .seed = std::random_device{}(),
+                               .windowPixels = window.pixels(),
+                               .systemLanguage = std::string(languageFromEnvironment()),
+                               .soundOutput = sound.get()};
+    Game game(clock, settings, {.engine = engine, .home = home, .host = {.debug = options.debug}});
+    game.launch();
+    window.run(game.engine());
+}
+
+}  // namespace ostrel
