@@ -4,17 +4,14 @@
 #include "board/level_paths.h"
 #include "data/game_files.h"
 #include "engine/core/files.h"
-#include "engine/core/log.h"
 #include "platform/bridge.h"
 
 namespace ostrel::MyData {
 
 namespace {
 
-std::string loadScript(std::string_view prefix, int level) {
-    const std::string folder =
-        level_paths::scriptFolder(level_paths::lineFolder(*TarviSDK::LevelLineStr, level), level);
-    return readDataFile(fmt::format("{}{}{}.json", folder, prefix, level)).value_or("");
+std::string scriptFolder(int level) {
+    return level_paths::scriptFolder(level_paths::lineFolder(*TarviSDK::LevelLineStr, level), level);
 }
 
 }  // namespace
@@ -29,11 +26,11 @@ std::string LoadDataLevel(int file) {
 }
 
 std::string LoadDropData_Text(int level) {
-    return loadScript("Drop_", level);
+    return readDataFile(level_paths::dropScript(scriptFolder(level), level)).value_or("");
 }
 
 std::string LoadGuideData_Text(int level) {
-    return loadScript("Guid_", level);
+    return readDataFile(level_paths::tutorialScript(scriptFolder(level), level)).value_or("");
 }
 
 }  // namespace ostrel::MyData

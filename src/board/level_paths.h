@@ -42,4 +42,12 @@ inline std::string scriptFolder(std::string_view lineFolder, int level) {
     return "levelguide/";
 }
 
+inline std::string dropScript(const std::string& scriptFolder, int level) {
+    return scriptFolder + "Drop_" + std::to_string(level) + ".json";
+}
+
+inline std::string tutorialScript(const std::string& scriptFolder, int level) {
+    return scriptFolder + "Guid_" + std::to_string(level) + ".json";
+}
+
 }  // namespace ostrel::level_paths

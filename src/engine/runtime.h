@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/scene/camera.h"
 
 namespace ostrel {
@@ -61,6 +62,9 @@ public:
     Callback<bool> onPauseChanged;
     Callback<std::string_view> onSoundPlayed;  // the clip's name
     int targetFrameRate = kFramesPerSecond;    // the window keeps to it
+
+    // Files that readDataFile finds before any on disk, by relative path.
+    StringMap<std::string> memoryFiles;
 
     const EngineOptions& options() const { return options_; }
     Clock& clock() const { return clock_; }

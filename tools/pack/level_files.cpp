@@ -124,10 +124,10 @@ std::map<std::string, std::string> levelFiles(const LevelSource& level, const Le
             container::encode(describer.description(folder));
         const std::string scripts = level_paths::scriptFolder(folder, level.number);
         if (!level.drops.empty()) {
-            files[fmt::format("{}Drop_{}.json", scripts, level.number)] = describer.dropScript();
+            files[level_paths::dropScript(scripts, level.number)] = describer.dropScript();
         }
         if (!level.tutorial.empty()) {
-            files[fmt::format("{}Guid_{}.json", scripts, level.number)] = describer.tutorialScript();
+            files[level_paths::tutorialScript(scripts, level.number)] = describer.tutorialScript();
         }
     }
     return files;

@@ -40,6 +40,10 @@ std::optional<std::string> findDataFile(std::string_view relativePath) {
 }
 
 std::optional<std::string> readDataFile(std::string_view relativePath) {
+    if (Engine::exists()) {
+        const StringMap<std::string>& files = Engine::current().memoryFiles;
+        if (const auto found = files.find(relativePath); found != files.end()) return found->second;
+    }
     const std::optional<std::string> path = findDataFile(relativePath);
     return path ? readFile(*path) : std::nullopt;
 }
