@@ -95,7 +95,7 @@ public:
 private:
     void drawPart(Painter& painter, float centre, float from, float to, float shift) const {
         constexpr float kFoot = -39;
-        constexpr float kCrest = -10;
+        constexpr float kCrest = -17;
         const float width = wave_.size().x;
         const float left = centre + (from + shift - 0.5f) * width;
         const float right = centre + (to + shift - 0.5f) * width;
