@@ -25,6 +25,8 @@ public:
     // The blast.
     void RemoveOK() const;
 
+    const std::vector<ColourSlot>& slots() const { return slots_; }
+
 private:
     void fill(ColourSlot& slot);
     Routine IEANI();
@@ -54,6 +56,8 @@ public:
     bool CheckFind() const { return removeingmax_ <= 0; }
 
     int max = kSlots;  // creatures still held
+
+    const std::vector<ColourSlot>& slots() const { return slots_; }
 
 private:
     void onAttach() override;

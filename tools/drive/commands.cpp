@@ -34,7 +34,7 @@ void Arguments::requireEnd() const {
 std::vector<Command> allCommands() {
     std::vector<Command> all;
     for (const std::span<const Command> table :
-         {runCommands(), inputCommands(), stateCommands(), boardCommands()}) {
+         {runCommands(), inputCommands(), stateCommands(), boardCommands(), botCommands()}) {
         all.insert(all.end(), table.begin(), table.end());
     }
     return all;

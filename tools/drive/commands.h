@@ -38,6 +38,7 @@ std::span<const Command> runCommands();    // launching, time, the save and the 
 std::span<const Command> inputCommands();  // pointer and keys
 std::span<const Command> stateCommands();  // looking and checking
 std::span<const Command> boardCommands();  // playing a level
+std::span<const Command> botCommands();    // letting the bot play it
 
 // Every command above.
 std::vector<Command> allCommands();
