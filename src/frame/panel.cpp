@@ -89,7 +89,8 @@ void MyUIBase::Close() {
 }
 
 Routine MyUIBase::HideAnim() {
-    AudioManage::Bt();
+    // Whatever goes wrong with the sound or in LastClose, the panel must not stay in the way.
+    runContained(AudioManage::Bt);
     if (bg) {
         tween::killAll(*bg);
         tween::fade(*bg, 0, kCloseSeconds).ease(Ease::Linear);
@@ -97,7 +98,6 @@ Routine MyUIBase::HideAnim() {
     tween::moveY(*rect, -2 * screen().size().y, kSlideSeconds);
     co_await seconds(kCloseSeconds);
     co_await endOfFrame();
-    // Whatever goes wrong in there, the panel must not stay in the way.
     runContained([this] { LastClose(); });
     MyUiManager::CloseUI(*this);
 }

@@ -39,7 +39,7 @@ void buildStartScene() {
     Node& canvas = createCanvas("Title", draw_order::kHomeScreen);
     kit::rays(canvas, {0, 300}, 900, kWhite.withAlpha(0.45f));
     addCreatures(canvas);
-    kit::bob(kit::icon(canvas, "title/logo", {0, 320}, 690).node(), 6, 3.4f);
+    kit::bob(kit::icon(canvas, "title/logo", {0, 320}, 680).node(), 6, 3.4f);
     kit::twinkles(canvas, {0, 310}, {600, 260});
 
     Node& button = kit::button(canvas, {0, -400}, {.size = {400, 136}, .caption = "Play"}, {}).node();

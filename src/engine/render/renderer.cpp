@@ -117,8 +117,11 @@ void Renderer::addPolygon(const Patch& patch, const Rect& inked, const Rect& cli
     if (nextPolygon_.size() < 3) return;
     polygons_.push_back({patch.texture, vertices_.size(), nextPolygon_.size()});
     for (Vertex vertex : nextPolygon_) {
-        vertex.u = mix(patch.left, patch.right, (vertex.u - inked.min.x) / inked.size().x);
-        vertex.v = mix(patch.bottom, patch.top, (vertex.v - inked.min.y) / inked.size().y);
+        // A cut can land a hair outside, and the device drops a whole batch that reaches past its texture.
+        vertex.u =
+            std::clamp(mix(patch.left, patch.right, (vertex.u - inked.min.x) / inked.size().x), 0.0f, 1.0f);
+        vertex.v =
+            std::clamp(mix(patch.bottom, patch.top, (vertex.v - inked.min.y) / inked.size().y), 0.0f, 1.0f);
         vertices_.push_back(vertex);
     }
 }

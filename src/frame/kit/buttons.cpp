@@ -59,7 +59,8 @@ void fillPill(Slab& slab, const ButtonLook& look) {
 void fillSquare(Slab& slab, const ButtonLook& look) {
     const float side = std::min(look.size.x, look.size.y);
     const Vec2 middle{0, side * (look.shape == Shape::Round ? 0.04f : 0.05f)};
-    if (look.icon) slab.icon = icon(slab.node(), look.icon, middle, side * 0.66f);
+    const float iconShare = look.shape == Shape::Round ? 0.66f : 0.74f;
+    if (look.icon) slab.icon = icon(slab.node(), look.icon, middle, side * iconShare);
     if (look.caption.empty()) return;
     const Vec2 at = look.icon ? Vec2{0, -look.size.y * 0.34f} : middle;
     slab.label =

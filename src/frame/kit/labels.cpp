@@ -1,5 +1,7 @@
 #include "frame/kit/labels.h"
 
+#include <algorithm>
+
 #include "data/texts.h"
 
 namespace ostrel::kit {
@@ -9,9 +11,11 @@ TextStyle ink(float size, Align align) {
 }
 
 TextStyle outlined(float size, Hue hue, Align align) {
+    // Any less, and small white text is lost on cream or gold.
+    constexpr float kThinnestOutline = 3.6f;
     return {.size = size,
             .outline = darkTone(hue),
-            .outlineWidth = size * 0.1f,
+            .outlineWidth = std::max(size * 0.1f, kThinnestOutline),
             .shadow = size * 0.07f,
             .align = align};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/texts.h"
 #include "engine/engine.h"
 #include "frame/kit/buttons.h"
 #include "frame/kit/flourishes.h"
@@ -111,7 +112,7 @@ std::string rewardAmount(RewardType type, int count) {
     if (type == RewardType::Reward00) return std::to_string(count);
     const int minutes = minutesOf(type, count);
     if (minutes == 0) return fmt::format("x{}", count);
-    return minutes % 60 == 0 ? fmt::format("{}h", minutes / 60) : fmt::format("{}m", minutes);
+    return minutes % 60 == 0 ? translate("*h", minutes / 60) : translate("*m", minutes);
 }
 
 void RewardIcon::show(RewardType type, int count) {
