@@ -26,7 +26,7 @@ constexpr float kGoalPictureInset = 33;  // from the middle of a goal to the mid
 constexpr int kGoalsAtFullSize = 3;
 
 // From the middle of the screen's bottom edge.
-constexpr Vec2 kPauseAt{-302, 84};
+constexpr Vec2 kPauseAt{-294, 84};
 constexpr float kMenuPitch = 112;
 
 Sprite& sprite(Node& parent, Picture picture, Vec2 at = {}) {
@@ -176,7 +176,7 @@ void layOutDisplay(GameUI& display) {
 
 void arrangeGoals(const std::vector<Ref<TargetItem>>& goals) {
     const int count = static_cast<int>(goals.size());
-    const float scale = count > kGoalsAtFullSize ? 0.78f : 1;
+    const float scale = count > kGoalsAtFullSize ? 0.76f : 1;
     for (int i = 0; i < count; ++i) {
         const float x = kit::spread(i, count, kGoalPitch) - kGoalPictureInset;
         goals[i]->node().setPosition({x * scale, 0}).setScale(scale);

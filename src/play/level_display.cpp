@@ -43,7 +43,6 @@ void GameUI::Init() {
     levelText->setText(translate("Lv.*", UserData::DB_SelectLevel.get() + UserData::PassLevelOld1.get()));
     forgetLastResult();
     PayManager::EnterGame();
-    Transition::currentSceneType = SceneType::ZorvexGame;
 
     const bool timed = levelIs(LevelsType::Timed);
     bosstimeobj->setActive(timed);

@@ -52,6 +52,7 @@ void GameManager::onStart() {
 }
 
 Routine GameManager::InitAllData() {
+    Transition::currentSceneType = SceneType::ZorvexGame;  // the scene may have been loaded directly
     level_panels::resetBuyMoves();
     // The last level may have been left in the middle of its tutorial.
     GuideUI::isGuideIng = false;

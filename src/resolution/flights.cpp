@@ -22,7 +22,7 @@ using namespace board_view;
 
 namespace {
 
-constexpr float kCellPixels = 76;
+constexpr float kCounterPixels = 60;
 constexpr float kTiltSeconds = 0.2f;
 constexpr float kIconSpeed = 40;  // world units a second
 constexpr float kCounterSecondsPerUnit = 0.25f;
@@ -59,10 +59,10 @@ void showPlate(Node& flyer, int colour, float duration) {
         .with(tween::rotate(flyer, 0, rest).ease(Ease::OutSine));
 }
 
-// An object of several cells arrives no larger than its counter.
-void shrinkToOneCell(Node& flyer, Picture picture, float duration) {
+// Even an object of several cells arrives no larger than its counter's picture.
+void shrinkToCounter(Node& flyer, Picture picture, float duration) {
     const float side = picture ? std::max(picture.size().x, picture.size().y) : 0;
-    if (side > kCellPixels) tween::scale(flyer, kCellPixels / side, duration);
+    if (side > kCounterPixels) tween::scale(flyer, kCounterPixels / side, duration).ease(Ease::InQuad);
 }
 
 Tween flyOnto(Node& icon, const Obj& piece, bool toTheLeft) {
@@ -156,7 +156,7 @@ void FlyGeneration::NewFlyObj(LevelsType levelsType, Vec2 startPos, Picture spri
     Node& flyer = launch(colourPiece ? flyPrefab2 : flyPrefab, startPos, sprite);
     if (colourPiece && DataGameObj::has(key) && isColourType(typeOf(key)))
         showPlate(flyer, typeOf(key), duration);
-    shrinkToOneCell(flyer, sprite, duration);
+    shrinkToCounter(flyer, sprite, duration);
     AudioManage::Play3DME("target_fly");
     AudioManage::Play3DME("madness_collect_fly");
     swoop(flyer, from.col, target, duration)

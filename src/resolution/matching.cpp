@@ -7,6 +7,7 @@
 #include "data/utilities.h"
 #include "engine/engine.h"
 #include "resolution/board_view.h"
+#include "resolution/effects.h"
 #include "resolution/removal.h"
 #include "specials/area_queries.h"
 #include "specials/special_pieces.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr std::size_t kLineLength = 3;
 constexpr std::size_t kSquareSide = 2;
 constexpr std::size_t kSmallestGroup = 3;
+constexpr float kFlourishLife = 0.8f;
 
 // From a piece to the opposite corner of each square that holds it, in the order in which they are tried.
 constexpr std::array<Cell, 4> kDiagonals{{{1, -1}, {1, 1}, {-1, -1}, {-1, 1}}};
@@ -222,6 +224,7 @@ void RemoveManager::formSpecial(const SpecialChoice& choice, const Pieces& match
     hitObstaclesAround(special);
     special.ChangeToSkill(SkillType::None, true, static_cast<int>(matched.size()), false, !tileHit);
     collectIfFreed(cell);
+    FxGeneration::instance->decorate(FxGeneration::rangeChangeSkillFx_Prefab, centreOf(cell), kFlourishLife);
 
     for (const Ref<Obj>& member : sliding) {
         if (isOnBoard(member)) member->ChangeSkillMove(special.node().position());

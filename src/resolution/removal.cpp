@@ -137,14 +137,14 @@ bool RemoveManager::hitSurroundings(Obj& piece, SkillType cause, bool playfx) {
         return false;
     }
 
-    // A neighbour that breaks may start a removal pass, which would finish this piece off before we do.
-    const auto stillOurs = [&] { return piece.isOnBoard() && piece.data.objState == ObjState::ReMoveIng; };
+    // Held meanwhile: a neighbour that breaks may start a removal pass, which must not take this piece too.
+    piece.data.objState = ObjState::WaitRemove;
     if (reachesCoversAround(cause)) hitCoversAround(piece);
-    if (!stillOurs()) return false;
     hitTile(cell);
     if (playfx) burst(piece);
     if (cause == SkillType::None) hitObstaclesAround(piece);
-    return stillOurs();
+    piece.data.objState = ObjState::ReMoveIng;
+    return piece.isOnBoard();
 }
 
 void RemoveManager::hitCoversAround(const Obj& piece) {
