@@ -79,6 +79,8 @@ public:
     virtual void Des();
     // Does nothing while the panel is hidden or already closing.
     virtual void Close();
+    // The back key, if `canEesClose`.
+    virtual void onBackKey() { Close(); }
     virtual Routine HideAnim();
     virtual void BgAnim();
     virtual void Click() {}

@@ -185,7 +185,7 @@ void MyUiManager::pressBack() {
     const Ref<MyUIBase> quitDialog = GetUI(kQuitDialog);
     for (const Ref<MyUIBase>& panel : _1->values()) {
         if (!onScreen(panel) || panel == quitDialog || panel == GetUI(kLeaveLevelDialog)) continue;
-        if (panel->canEesClose && !panel->closing()) panel->Close();
+        if (panel->canEesClose && !panel->closing()) panel->onBackKey();
         return;
     }
     if (*Transition::currentSceneType == SceneType::ZorvexGame) {

@@ -117,7 +117,11 @@ public:
     void WinNextOpenPlay();
     // One more coin for the bonus counter.
     void addBonusCoin();
+    void ClickSkip();
     void Lose();
+    void Exit();
+
+    bool loseshowbuy = false;  // a hot offer has come between the last move and the loss
 
     int NewTargetWinNumber = 10;
 
@@ -126,6 +130,7 @@ public:
     void sendSelectInskill();
     void SendSkill();
     void PD_AdFreeCSkillIsShow(Vec2 pos);
+    void AdFreeC_SkillReward();
 
     // --- Wired by the layouts
 

@@ -43,6 +43,10 @@ void GameUI::Lose() {
     isLost = true;
     GameManager::gameEndState = GameEndState::Lose;
 }
+void GameUI::ClickSkip() {}
+void GameUI::Exit() {}
+void GameUI::AdFreeC_SkillReward() {}
+void GameManager::LoseGame() {}
 void GameUI::sendSelectInskill() {}
 void GameUI::SendSkill() {}
 void GameUI::PD_AdFreeCSkillIsShow(Vec2 /*pos*/) {}
