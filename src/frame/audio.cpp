@@ -41,7 +41,9 @@ public:
     Clip& clipNamed(std::string_view name) {
         if (const auto found = clips.find(name); found != clips.end()) return found->second;
         Clip& clip = clips[std::string(name)];
-        if (!name.empty()) clip.sound = SoundClip::find(name);
+        if (name.empty()) return clip;
+        clip.sound = SoundClip::find(name);
+        if (!clip.sound) logError("there is no sound clip \"{}\"", name);
         return clip;
     }
 
@@ -66,7 +68,10 @@ AudioManageObj& host() {
 }
 
 const std::string& clipNameOf(std::string_view key) {
-    return DataGameAudio::GetKeyAndType(key, DataGameAudioType::name);
+    const std::string& name = DataGameAudio::GetKeyAndType(key, DataGameAudioType::name);
+    // An empty key is how a table row asks for silence.
+    if (name.empty() && !key.empty()) logError("there is no sound with the key \"{}\"", key);
+    return name;
 }
 
 }  // namespace

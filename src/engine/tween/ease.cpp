@@ -26,6 +26,11 @@ float quart(float t) {
     return t * t * t * t;
 }
 
+float expo(float t) {
+    constexpr float kDoublings = 10;
+    return std::exp2(kDoublings * (t - 1));
+}
+
 float back(float t) {
     constexpr float kOvershoot = 1.70158f;  // a tenth of the way
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
@@ -33,8 +38,7 @@ float back(float t) {
 
 float elastic(float t) {
     constexpr float kPeriod = 0.3f;
-    constexpr float kDamping = 10;
-    return std::exp2(kDamping * (t - 1)) * std::cos((t - 1) * 2 * kPi / kPeriod);
+    return expo(t) * std::cos((t - 1) * 2 * kPi / kPeriod);
 }
 
 float bounce(float t) {
@@ -59,24 +63,13 @@ struct EaseRow {
 
 // In the order of the enumeration.
 constexpr std::array<EaseRow, static_cast<int>(Ease::OutBounce) + 1> kEases{{
-    {"Linear", linear, Side::In},
-    {"InSine", sine, Side::In},
-    {"OutSine", sine, Side::Out},
-    {"InOutSine", sine, Side::InOut},
-    {"InQuad", quad, Side::In},
-    {"OutQuad", quad, Side::Out},
-    {"InOutQuad", quad, Side::InOut},
-    {"InCubic", cubic, Side::In},
-    {"OutCubic", cubic, Side::Out},
-    {"InOutCubic", cubic, Side::InOut},
-    {"InQuart", quart, Side::In},
-    {"OutQuart", quart, Side::Out},
-    {"InOutQuart", quart, Side::InOut},
-    {"InBack", back, Side::In},
-    {"OutBack", back, Side::Out},
-    {"InOutBack", back, Side::InOut},
-    {"OutElastic", elastic, Side::Out},
-    {"OutBounce", bounce, Side::Out},
+    {"Linear", linear, Side::In},       {"InSine", sine, Side::In},       {"OutSine", sine, Side::Out},
+    {"InOutSine", sine, Side::InOut},   {"InQuad", quad, Side::In},       {"OutQuad", quad, Side::Out},
+    {"InOutQuad", quad, Side::InOut},   {"InCubic", cubic, Side::In},     {"OutCubic", cubic, Side::Out},
+    {"InOutCubic", cubic, Side::InOut}, {"InQuart", quart, Side::In},     {"OutQuart", quart, Side::Out},
+    {"InOutQuart", quart, Side::InOut}, {"InExpo", expo, Side::In},       {"OutExpo", expo, Side::Out},
+    {"InBack", back, Side::In},         {"OutBack", back, Side::Out},     {"InOutBack", back, Side::InOut},
+    {"OutElastic", elastic, Side::Out}, {"OutBounce", bounce, Side::Out},
 }};
 
 }  // namespace

@@ -19,6 +19,8 @@ enum class Ease {
     InQuart,
     OutQuart,
     InOutQuart,
+    InExpo,
+    OutExpo,
     InBack,
     OutBack,
     InOutBack,
