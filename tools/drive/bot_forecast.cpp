@@ -51,6 +51,10 @@ bool joinsMatch(const BoardView& board, Cell cell, int colour) {
            (!seen.cover.present || seen.cover.letsMatch);
 }
 
+bool fitsSquare(const SeenCell& cell) {
+    return !cell.cover.present || cell.cover.letsSquare;
+}
+
 // Whether the piece at `from` would complete a line or a square at `to`.
 bool matchesAt(const BoardView& board, Cell from, Cell to) {
     const SeenPiece& piece = board[from].piece;
@@ -58,8 +62,9 @@ bool matchesAt(const BoardView& board, Cell from, Cell to) {
     const auto joins = [&](Cell cell) { return cell != from && joinsMatch(board, cell, piece.colour); };
     const auto run = [&](Cell step) { return joins(to + step) ? (joins(to + step + step) ? 2 : 1) : 0; };
     if (run({0, -1}) + run({0, 1}) >= 2 || run({-1, 0}) + run({1, 0}) >= 2) return true;
+    const auto squares = [&](Cell cell) { return joins(cell) && fitsSquare(board[cell]); };
     return std::ranges::any_of(kCorners, [&](Cell corner) {
-        return joins(to + corner) && joins(to + Cell{corner.row, 0}) && joins(to + Cell{0, corner.col});
+        return squares(to + corner) && squares(to + Cell{corner.row, 0}) && squares(to + Cell{0, corner.col});
     });
 }
 

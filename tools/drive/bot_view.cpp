@@ -225,6 +225,7 @@ private:
         const float hidden = held != nullptr && !held->isPlain() ? goals_[held->data.clearkey] : 0;
         return {.present = true,
                 .letsMatch = cover.b_DownMatch,
+                .letsSquare = key == code::kCage,
                 .letsFall = code::isAnyOf(key, code::kFoam, code::kInk),
                 .hitFromBeside = cover.b_RemoveByGroundSkill,
                 .hitDirectly = cover.b_RemoveBySkill,

@@ -37,6 +37,7 @@ struct SeenPiece {
 struct SeenCover {
     bool present = false;
     bool letsMatch = false;
+    bool letsSquare = false;  // fewer covers let their piece join a square than a line
     bool letsFall = false;
     bool hitFromBeside = false;
     bool hitDirectly = false;
