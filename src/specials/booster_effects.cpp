@@ -4,6 +4,7 @@
 #include "resolution/effects.h"
 #include "specials/area_queries.h"
 #include "specials/cell_lookups.h"
+#include "specials/cell_marks.h"
 #include "specials/hits.h"
 #include "specials/special_pieces.h"
 
@@ -46,10 +47,13 @@ Routine SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
     if (isL) {
         FxGeneration::instance->Fx_PropsH_Skill(board_view::centreOf({cell.row, 0}), aboveColumn);
     } else {
-        FxGeneration::instance->Fx_PropsV_Skill(board_view::centreOf({cell.row, board_view::cols()}), aboveColumn);
+        FxGeneration::instance->Fx_PropsV_Skill(board_view::centreOf({cell.row, board_view::cols()}),
+                                                aboveColumn);
     }
     ObjDeviationAnim_Hv(cell, isL);
     AudioManage::Play3DME("prop_brush");
+    // The touched piece goes last, after the booster has passed it.
+    marks_->aim(cell, kSecondsPerPiece * static_cast<float>(line.size() + 1));
     if (isL) co_await seconds(kTorpedoRunUp);
 
     for (const Ref<Obj>& piece : line) {

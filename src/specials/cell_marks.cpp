@@ -10,7 +10,7 @@ namespace ostrel {
 namespace {
 
 constexpr float kFlashSeconds = 0.5f;
-constexpr Colour kFlashColour = rgb(0xffe9a0);
+constexpr Colour kFlashColour = rgb(0xd9a640);
 constexpr Colour kWarningColour = rgb(0xffa63d);
 
 }  // namespace
@@ -30,9 +30,12 @@ void CellMarks::aim(Cell cell, float duration) {
 void CellMarks::add(Kind kind, Cell cell, float duration) {
     if (!board_view::hasFloor(cell)) return;
     const double now = gameSeconds();
-    const auto isOver = [now](const Mark& mark) { return now > mark.start + mark.duration; };
-    if (!marks_.empty() && isOver(marks_.front())) std::erase_if(marks_, isOver);
-    marks_.push_back({kind, board_view::centreOf(cell) * kArtPixelsPerWorldUnit, now, duration});
+    const Vec2 position = board_view::centreOf(cell) * kArtPixelsPerWorldUnit;
+    // A mark replaces its like on the same cell, or crossing waves would add up to a glare.
+    std::erase_if(marks_, [&](const Mark& mark) {
+        return now > mark.start + mark.duration || (mark.kind == kind && mark.position == position);
+    });
+    marks_.push_back({kind, position, now, duration});
 }
 
 void CellMarks::draw(Painter& painter) {
@@ -47,7 +50,7 @@ void CellMarks::draw(Painter& painter) {
         };
         switch (mark.kind) {
             case Kind::Flash:
-                painter.picture(square, placed(mix(1.05f, 0.85f, t)), kFlashColour.withAlpha(1 - t * t),
+                painter.picture(square, placed(mix(1.05f, 0.85f, t)), kFlashColour.withAlpha(0.85f * (1 - t)),
                                 Blend::Additive);
                 break;
             case Kind::Warning:

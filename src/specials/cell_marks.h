@@ -1,4 +1,5 @@
-// Lights up the cells that a firing is about to hit, and those that it hits. Looks only: nothing waits for it.
+// Lights up the cells that a firing is about to hit, and those that it hits. Looks only: nothing waits for
+// it.
 #pragma once
 
 #include <vector>
@@ -15,7 +16,7 @@ public:
     void flash(Cell cell);
     // The cells glow, ever more strongly, until they are hit in so many seconds.
     void warn(const std::vector<Cell>& cells, float duration);
-    // A sight closes on a plane's target.
+    // A sight closes on the target of a plane or a booster.
     void aim(Cell cell, float duration);
 
     void draw(Painter& painter) override;
@@ -31,7 +32,7 @@ private:
 
     void add(Kind kind, Cell cell, float duration);
 
-    std::vector<Mark> marks_;  // oldest first
+    std::vector<Mark> marks_;
 };
 
 }  // namespace ostrel

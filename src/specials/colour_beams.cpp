@@ -25,6 +25,7 @@ constexpr float kEndParticleSeconds = 2;
 
 constexpr float kChaseRate = 10;  // of the distance left, each second
 constexpr float kArrivalDistance = 0.2f;
+constexpr float kRingRadius = 0.36f;
 constexpr float kFadeDelay = 0.8f;
 constexpr float kFadeInterval = 0.1f;
 constexpr int kFadeSteps = 5;
@@ -89,7 +90,9 @@ void FX_C_Skill_Line::onUpdate() {
 void FX_C_Skill_Line::onBeforeDraw() {
     if (chang && targetGame) head_ = targetGame->node().worldPosition();
     const Vec2 origin = node().worldPosition();
-    line->points = {origin, (origin + head_) / 2, head_};
+    // The beam ends at the ring around its target, so that what the piece has become can be seen.
+    const Vec2 tip = chang ? head_ - (head_ - origin).normalised() * kRingRadius : head_;
+    line->points = {origin, (origin + tip) / 2, tip};
     core_->points = line->points;
     otherQImg->setWorldPosition(head_);
 }
@@ -158,7 +161,8 @@ Routine FX_C_Skill::removeTargets() {
 Routine FX_C_Skill::fireTargets(SkillType skillType) {
     for (const Ref<Obj>& target : objs) {
         // Planes take off as one flock.
-        if (skillType != SkillType::X_SKILL && board_view::canBeHit(target)) co_await seconds(kFiringInterval);
+        if (skillType != SkillType::X_SKILL && board_view::canBeHit(target))
+            co_await seconds(kFiringInterval);
         SkillManager::insance->hitPiece(target, obj, SkillType::None);
     }
     if (obj) obj->data.objState = ObjState::ReMoveIng;

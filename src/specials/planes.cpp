@@ -39,6 +39,13 @@ constexpr float kDiveSeconds = 0.02f;
 constexpr float kClaimSeconds = 3;
 constexpr int kTimedLevelRetargets = 3;
 
+// A level's single goal is in no list of goals, but a plane must not turn away from it.
+bool countsForAGoal(const Obj& piece) {
+    const std::string& key = piece.data.clearkey;
+    return Ulti::checkRewu(Ulti::getRenwuKey(), key) ||
+           (!LevelManager::checkNew() && key == board_view::level().ObjTarget_Queue.key);
+}
+
 // A plane that arrives here had better look for another cell.
 bool isWasted(Cell cell, int flycount) {
     if (board_view::hasTile(cell)) return false;
@@ -106,7 +113,8 @@ Routine SkillManager::IERemoveX4(Pieces neighbours) {
     co_await seconds(kNeighbourDelay);
     const std::string skillid = newSkillId("");
     for (const Ref<Obj>& neighbour : neighbours) {
-        if (neighbour && !board_view::isItem(*neighbour)) hitPiece(neighbour, nullptr, SkillType::X_SKILL, skillid);
+        if (neighbour && !board_view::isItem(*neighbour))
+            hitPiece(neighbour, nullptr, SkillType::X_SKILL, skillid);
     }
 }
 
@@ -215,7 +223,7 @@ void SkillManager::endFlight(Node& plane) {
 bool SkillManager::checkRenwu(Cell cell, int bcount) {
     if (bcount > 1) return false;
     const Obj* piece = board_view::pieceAt(cell);
-    if (piece != nullptr && Ulti::checkRewu(Ulti::getRenwuKey(), piece->data.clearkey)) return false;
+    if (piece != nullptr && countsForAGoal(*piece)) return false;
     const LevelManager& level = *LevelManager::instance;
     if ((level.isXN && Ulti::findeTopNXN(cell)) || (level.isNQW && Ulti::findeTopNQW(cell))) return false;
     return !board_view::hasTile(cell) && !board_view::hasGoalCover(cell);

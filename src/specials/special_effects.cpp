@@ -175,7 +175,8 @@ void registerColourBombs() {
         playOnce(effect, "double_colour_charge");
         addInrush(effect, 330, 0.9f, 1.85f, rainbow());
     });
-    defineEffect(FxGeneration::cc_compose_Skill_Prefab, [](Node& effect) { playOnce(effect, "rainbow_wave"); });
+    defineEffect(FxGeneration::cc_compose_Skill_Prefab,
+                 [](Node& effect) { playOnce(effect, "rainbow_wave"); });
     defineEffect(FxGeneration::cc_end_Skill_Prefab, [](Node& effect) {
         effect.add<Particles>(confetti(90, 560, 0.05f));
         effect.add<Particles>(spray("effects/blast_star", 30, 480, 0.1f));
@@ -186,7 +187,7 @@ void registerPlanes() {
     define(FlyGeneration::flyfeijiPrefab, addFlyingRay);
     define(FlyGeneration::flyfeiji2Prefab, [](Node& plane) {
         addFlyingRay(plane);
-        plane.find(kRay)->setScale(1.3f);
+        plane.find(kRay)->setScale(1.15f);
         auto& carrier = plane.add<Flyfeijiobj2obj>();
         carrier.spimage = plane.addChild("Img", {0, -0.4f}).setScale(1.05f).add<Sprite>();
         carrier.MyAnimator = plane.add<Animator>("plane_cargo");
@@ -242,7 +243,7 @@ void PropsHV::Init(float /*pos_h_x*/, float /*pos_h_y*/, float pos_v_x, float po
 }
 
 void bankPlane(Node& plane, Vec2 start, Vec2 bend, Vec2 end, float duration) {
-    constexpr float kNose = 90;        // the ray is drawn facing up
+    constexpr float kNose = 90;         // the ray is drawn facing up
     constexpr float kTurnShare = 0.2f;  // of the flight, spent coming round to the course
     if (start == end) return;
     Node& ray = *plane.find(kRay);

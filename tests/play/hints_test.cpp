@@ -26,10 +26,10 @@ TEST_F(Hints, TheStrongestSwapIsFramedAfterTwoSeconds) {
         {{{{6, 8}, '-'}, {{7, 8}, '+'}}, {{6, 8}, {7, 8}}}};
     for (const auto& [added, swap] : cases) {
         drawn.insert(added.begin(), added.end());
-        playCalm(drawn);
-        wait(1.5);
+        load(calmLevel(drawn));
+        wait(2.3);  // play opens after 0.4 s
         EXPECT_FALSE(hintShows());
-        wait(0.7);
+        wait(0.3);
         ASSERT_TRUE(hintShows());
         const GameManager& game = *GameManager::instance;
         EXPECT_EQ((std::set<Cell>{game.warnObj1->data.pos, game.warnObj2->data.pos}), swap);
@@ -39,12 +39,13 @@ TEST_F(Hints, TheStrongestSwapIsFramedAfterTwoSeconds) {
 }
 
 TEST_F(Hints, ADeadBoardIsShuffledUnlessASpecialPieceCanBeTapped) {
-    for (const auto& [drawn, shuffled] : {std::pair{'A', true}, std::pair{'k', true}, std::pair{'-', false}}) {
-        playCalm({{{0, 0}, drawn}}, "key k special:row cover:B");
+    for (const auto& [drawn, shuffled] :
+         {std::pair{'A', true}, std::pair{'k', true}, std::pair{'-', false}}) {
+        load(calmLevel({{{0, 0}, drawn}}, "key k special:row cover:B"));
         const std::string before = pieces();
-        wait(2.5);
+        wait(3.3);
         EXPECT_EQ(pieces(), before);
-        wait(0.7);
+        wait(0.3);
         EXPECT_EQ(pieces() != before, shuffled) << drawn;
         settle();
     }

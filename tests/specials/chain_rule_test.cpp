@@ -1,4 +1,5 @@
 // What happens when firings meet other special pieces, covers, holes and each other.
+#include "data/utilities.h"
 #include "engine/engine.h"
 #include "obstacles/groups.h"
 #include "play/level_play.h"
@@ -7,7 +8,6 @@
 #include "resolution/removal.h"
 #include "specials/firing_fixture.h"
 #include "specials/special_pieces.h"
-#include "data/utilities.h"
 
 namespace ostrel {
 namespace {
@@ -24,7 +24,8 @@ TEST_F(ChainRule, AWaveFiresOldSpecialPiecesButNotYoungOrCoveredOnes) {
     fire({4, 4});
     const Departures gone = watch(42);
     EXPECT_TRUE(gone.contains({8, 1}));
-    for (const Cell kept : {Cell{4, 6}, Cell{5, 6}, Cell{4, 8}, Cell{5, 8}}) EXPECT_FALSE(gone.contains(kept));
+    for (const Cell kept : {Cell{4, 6}, Cell{5, 6}, Cell{4, 8}, Cell{5, 8}})
+        EXPECT_FALSE(gone.contains(kept));
     EXPECT_EQ(coverAt({4, 8}), "");
     expectRedsCreditedOnce();
 }
@@ -94,10 +95,10 @@ TEST_F(ChainRule, APlaneLandingOnAQueuedColourBombFiresNothing) {
 }
 
 TEST_F(ChainRule, APlaneLandingOnACoveredSpecialPieceHitsTheCover) {
-    playCalm({{{0, 0}, '+'}, {{7, 7}, 'k'}}, "key k special:row cover:B");
+    playCalm({{{0, 0}, '+'}, {{7, 7}, 'k'}}, "key k special:row cover:B1");
     fire({0, 0});
     settle();
-    EXPECT_EQ(coverAt({7, 7}), "");
+    EXPECT_EQ(coverAt({7, 7}), "B");
     EXPECT_EQ(piece({7, 7}).data.skillType, SkillType::H_SKILL);
 }
 
@@ -117,6 +118,13 @@ TEST_F(ChainRule, APlaneWhoseTargetHasGoneFindsAnother) {
     RemoveManager::instance->KillObj(piece(first));
     settle();
     EXPECT_EQ(count("NMB1"), 0);
+}
+
+TEST_F(ChainRule, APlaneDoesNotTurnAwayFromASingleGoal) {
+    playCalm({{{0, 0}, '+'}, {{8, 8}, 'm'}}, "key m MB\nkind 8\ngoals MB:1");
+    fire({0, 0});
+    settle();
+    EXPECT_TRUE(won());
 }
 
 // On a level with a single goal a carried bomb always goes to the bottom left corner.

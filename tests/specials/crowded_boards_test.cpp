@@ -5,9 +5,13 @@
 // OSTREL_CROWDED_FIRST names the first game. Each is a function of its number, so one can be replayed alone.
 #include <cstdlib>
 
+#include "data/level_counters.h"
 #include "drive/board_control.h"
 #include "drive/bot.h"
 #include "engine/engine.h"
+#include "play/level_play.h"
+#include "resolution/effects.h"
+#include "specials/special_pieces.h"
 #include "support/board_fixture.h"
 
 namespace ostrel {
@@ -53,6 +57,16 @@ std::string crowdedLevel(int number) {
     return source;
 }
 
+// What might be holding a stalled game up.
+std::string gates() {
+    const GameManager& game = *GameManager::instance;
+    const SkillManager& specials = *SkillManager::insance;
+    return fmt::format(
+        "moves {}, paused {}, shuffling {}, firing {}, busy {}, colour bombs {}, planes {}, effects {}\n",
+        DataManager::moveStep(), game.gamePaused, game.shufflePlayIng, game.skillPlayIng, specials.busy(),
+        specials.isCCSillIng, specials.skillXFlying, !FxGeneration::instance->checkFxingisNull());
+}
+
 using CrowdedBoards = BoardTest;
 
 TEST_F(CrowdedBoards, EveryGameEndsWithoutAnErrorOrAStall) {
@@ -70,7 +84,7 @@ TEST_F(CrowdedBoards, EveryGameEndsWithoutAnErrorOrAStall) {
             autoplay(driver, {.seed = static_cast<std::uint64_t>(game),
                               .duringCascades = game % 2 == 0,
                               .onSettled = [] { EXPECT_EQ(boardFaults(), "") << pieces(); }});
-        ASSERT_NE(report.result, BotReport::Result::Stalled) << pieces() << '\n' << boardFaults();
+        EXPECT_NE(report.result, BotReport::Result::Stalled) << pieces() << '\n' << gates() << boardFaults();
     }
 }
 

@@ -7,9 +7,10 @@
 namespace ostrel {
 
 std::string FiringTest::calmLevel(const Drawing& drawn, std::string_view header) {
-    std::string source = fmt::format("{}\ncolours BCDE\n", header);
-    if (!contains(header, "goals")) source += fmt::format("goals A:{}\n", kRedGoal);
-    source += "board\n";
+    std::string source(header);
+    if (!contains(header, "goals")) source += "\ngoals";
+    if (!contains(header, "kind")) source += fmt::format(" A:{}", kRedGoal);
+    source += "\ncolours BCDE\nboard\n";
     for (int row = kSide - 1; row >= 0; --row) {
         source += "  ";
         for (int col = 0; col < kSide; ++col) {

@@ -19,7 +19,8 @@ protected:
     static constexpr int kSide = 9;
     static constexpr int kRedGoal = 500;
 
-    // Five colours in a pattern that offers no move, with `drawn` on top. The goal is red, and no red refills.
+    // Five colours in a pattern that offers no move, with `drawn` on top. No red refills, and red is added to
+    // the goals, which must be the header's last line.
     static std::string calmLevel(const Drawing& drawn, std::string_view header = {});
     void playCalm(const Drawing& drawn, std::string_view header = {});
 

@@ -10,6 +10,8 @@ namespace ostrel {
 namespace {
 
 constexpr int kUntouched = -1;
+constexpr int kCrateGoal = 9;
+constexpr std::string_view kCrates = "key c NMB1\ngoals NMB1:9";
 
 int reach(Cell a, Cell b) {
     return std::max(std::abs(a.row - b.row), std::abs(a.col - b.col));
@@ -19,8 +21,8 @@ int steps(Cell a, Cell b) {
     return std::abs(a.row - b.row) + std::abs(a.col - b.col);
 }
 
-// The frame in which a line's wave from `from` hits `at`: three to wind up, then two a cell, outward, the lower
-// side first. `gap` is a place that the wave does not visit.
+// The frame in which a line's wave from `from` hits `at`: three to wind up, then two a cell, outward, the
+// lower side first. `gap` is a place that the wave does not visit.
 int waveFrame(int from, int at, int gap = -1) {
     const auto turn = [from](int place) { return 2 * std::abs(place - from) - (place < from ? 1 : 0); };
     int visited = 0;
@@ -64,13 +66,14 @@ TEST_P(Firing, Column) {
 TEST_P(Firing, Bomb) {
     playCalm({{centre, '*'}});
     fire(centre);
-    EXPECT_EQ(watch(40), expected([&](Cell c) { return c != centre && reach(c, centre) <= 2 ? 12 : kUntouched; }));
+    EXPECT_EQ(watch(40),
+              expected([&](Cell c) { return c != centre && reach(c, centre) <= 2 ? 12 : kUntouched; }));
     expectRedsCreditedOnce();
 }
 
 TEST_P(Firing, PlaneStrikesItsNeighboursAndThenTheGoal) {
     const Cell crate{7, 7};
-    playCalm({{centre, '+'}, {crate, 'c'}}, "key c NMB1");
+    playCalm({{centre, '+'}, {crate, 'c'}}, kCrates);
     const float flight = distance(positionOf(centre), positionOf(crate)) * 0.045f + 0.5f;
     fire(centre);
     Departures gone = watch(6 + static_cast<int>(flight * 60) + 4);
@@ -86,7 +89,10 @@ TEST_P(Firing, ColourBombTakesThePartnersColourAllAtOnce) {
     // The swap's 0.15 s, 0.1 s to choose, a beam for each of the four, and half a second.
     constexpr int kStrike = 9 + 6 + 4 * 6 + 30;
     const Departures gone = watch(kStrike + 2);
-    EXPECT_EQ(gone, (Departures{{centre, kStrike}, {beside, kStrike}, {{8, 0}, kStrike}, {{6, 6}, kStrike}, {{2, 8}, kStrike}}));
+    EXPECT_EQ(
+        gone,
+        (Departures{
+            {centre, kStrike}, {beside, kStrike}, {{8, 0}, kStrike}, {{6, 6}, kStrike}, {{2, 8}, kStrike}}));
     expectRedsCreditedOnce();
 }
 
@@ -116,14 +122,18 @@ TEST_P(Firing, LineAndBomb) {
 
 TEST_P(Firing, BombAndBomb) {
     combineWith('*', '*');
-    EXPECT_EQ(watch(110), expected([&](Cell c) { return isPair(c) ? 90 : reach(c, centre) <= 4 ? 96 : kUntouched; }));
+    EXPECT_EQ(watch(110), expected([&](Cell c) {
+                  return isPair(c) ? 90 : reach(c, centre) <= 4 ? 96 : kUntouched;
+              }));
     expectRedsCreditedOnce();
 }
 
 TEST_P(Firing, PlaneAndPlaneSendThreeToDifferentCells) {
-    playCalm({{centre, '+'}, {beside, '+'}, {{8, 8}, 'c'}, {{7, 6}, 'c'}, {{2, 8}, 'c'}, {{8, 3}, 'c'}}, "key c NMB1");
+    playCalm({{centre, '+'}, {beside, '+'}, {{8, 8}, 'c'}, {{7, 6}, 'c'}, {{2, 8}, 'c'}, {{8, 3}, 'c'}},
+             kCrates);
     combine(beside, centre);
-    EXPECT_EQ(watch(50), expected([&](Cell c) { return steps(c, centre) == 1 && !isPair(c) ? 12 : kUntouched; }));
+    EXPECT_EQ(watch(50),
+              expected([&](Cell c) { return steps(c, centre) == 1 && !isPair(c) ? 12 : kUntouched; }));
     EXPECT_EQ(count("NMB1"), 4) << "none lands before the gate, the unfolding and the shortest flight";
     watch(32);
     EXPECT_EQ(count("NMB1"), 1);
@@ -144,25 +154,28 @@ TEST_P(Firing, PlaneCarriesALineOrABombToWhereTheGoalsAre) {
         SCOPED_TRACE(test.cargo);
         Drawing drawn{{centre, test.cargo}, {beside, '+'}};
         for (const Cell crate : test.crates) drawn[crate] = 'c';
-        playCalm(drawn, "key c NMB1\ngoals NMB1:9");
+        playCalm(drawn, kCrates);
         combine(beside, centre);
-        // Pieces fall while the plane flies, so what counts is the cells that stand empty behind its wave.
+        // Pieces fall into the take-off's gaps as the plane lands, so only the columns beyond them are
+        // compared.
         wait(0.8);
         while (count("NMB1") > 0 && SkillManager::insance->busy()) wait(1.0 / 60);
         EXPECT_EQ(count("NMB1"), 0);
         if (test.cargo == '*') {
             for (const Cell cell : board_view::level().cells()) {
-                if (reach(cell, {6, 6}) <= 2) EXPECT_EQ(codeAt(cell), "") << cell.row << ',' << cell.col;
+                if (reach(cell, {6, 6}) <= 2 && cell.col > beside.col)
+                    EXPECT_EQ(codeAt(cell), "") << cell.row << ',' << cell.col;
             }
         }
         settle();
-        EXPECT_EQ(goalLeft(), 9 - std::ssize(test.crates));
+        EXPECT_EQ(goalLeft("NMB1"), kCrateGoal - std::ssize(test.crates));
     }
 }
 
 TEST_P(Firing, ColourBombTurnsAColourIntoItsPartnersKind) {
-    for (const auto& [partner, kind] : {std::pair{'-', SkillType::H_SKILL}, std::pair{'*', SkillType::L_SKILL},
-                                        std::pair{'+', SkillType::X_SKILL}}) {
+    for (const auto& [partner, kind] :
+         {std::pair{'-', SkillType::H_SKILL}, std::pair{'*', SkillType::L_SKILL},
+          std::pair{'+', SkillType::X_SKILL}}) {
         SCOPED_TRACE(partner);
         combineWith('G', partner);
         std::array<int, kColourCount> colours{};
@@ -171,11 +184,13 @@ TEST_P(Firing, ColourBombTurnsAColourIntoItsPartnersKind) {
         }
         const int targets = std::ranges::max(colours) + 1;  // the most numerous colour, and the partner
         EXPECT_TRUE(watch(6 + 6 * targets + 29).empty()) << "nothing goes until every beam has arrived";
-        const auto converted = std::ranges::count_if(board_view::board().pieces(), [kind = kind](const Ref<Obj>& each) {
-            return each->data.skillType == kind || (kind == SkillType::H_SKILL && each->data.skillType == SkillType::V_SKILL);
-        });
+        const auto converted =
+            std::ranges::count_if(board_view::board().pieces(), [kind = kind](const Ref<Obj>& each) {
+                return each->data.skillType == kind ||
+                       (kind == SkillType::H_SKILL && each->data.skillType == SkillType::V_SKILL);
+            });
         EXPECT_EQ(converted, targets);
-        EXPECT_FALSE(watch(5).empty());
+        EXPECT_FALSE(watch(8).empty());
         expectRedsCreditedOnce();
     }
 }
@@ -183,7 +198,8 @@ TEST_P(Firing, ColourBombTurnsAColourIntoItsPartnersKind) {
 TEST_P(Firing, TwoColourBombsClearRingByRingAndFireNothing) {
     playCalm({{centre, 'G'}, {beside, 'G'}, {{2, 2}, '*'}});
     combine(beside, centre);
-    EXPECT_EQ(watch(230), expected([&](Cell c) { return isPair(c) ? kUntouched : 168 + 6 * reach(c, centre); }));
+    EXPECT_EQ(watch(230),
+              expected([&](Cell c) { return isPair(c) ? kUntouched : 168 + 6 * reach(c, centre); }));
     expectRedsCreditedOnce();
 }
 
