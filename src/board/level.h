@@ -25,8 +25,8 @@ enum class LevelsType {
     FallingFish = 4,  // bring the "H" pieces down to the wave
     Bottles = 5,      // dig out "S1" to "S4"
     Strawberries = 6,
-    Shoal = 7,   // "YU"
-    Planks = 8,  // "MB"
+    Shoal = 7,        // "YU"
+    Sandcastles = 8,  // "MB"
     GoalList = 9,
     Timed = 10,
     Coins = 11,  // "NGB" counts upward until the moves run out

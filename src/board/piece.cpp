@@ -86,8 +86,8 @@ void Obj::Init_data(std::string_view key, Cell cell) {
     readTableFlags();
 
     LevelManager& level = *LevelManager::instance;
-    if (key == code::kMailEmitter) level.isNE = true;
-    if (key == code::kJarEmitter) level.isGT = true;
+    if (key == code::kPostBuoy) level.isNE = true;
+    if (key == code::kWhale) level.isGT = true;
     if (key == code::kHat) level.isNMAOZI = true;
     data.qw = data.qwTiao = key == code::kBalloon;
 }
@@ -185,7 +185,7 @@ void Obj::changeXN() {
 }
 
 void Obj::RefreshKeyImg(std::string_view key) {
-    if (key == code::kLantern2) dltime = Ulti::gethaomiao();
+    if (key == code::kOysterOpen) dltime = Ulti::gethaomiao();
     if (!DataGameObj::GetKeyAndType(data.key, Column::s_Anim).empty()) {
         ObjGeneration::FxRemoveObjEspecially(data.key, otherObj->worldPosition());
     }

@@ -221,7 +221,7 @@ public:
     std::vector<Cell> dropPath;  // waypoints found and not yet played
     double SkillTime = 0;        // milliseconds: when a match or a gift made it special
     std::string fdconfig;        // a gift's letter
-    double dltime = 0;           // milliseconds: when it last became a two-layer lantern
+    double dltime = 0;           // milliseconds: when it last became an open oyster
     bool bremove = false;        // a blast block whose countdown has started
 
     Ref<ObjAnimManager> animManager;

@@ -55,11 +55,11 @@ double ageOf(const Obj& special) {
 bool isHitAtAnchor(std::string_view key) {
     return code::isAnyOf(key, code::kStrawberryBox, code::kGrassBlock, code::kPlateBlock, code::kSlotBlock,
                          code::kBlastBlock, code::kLayeredGroup, code::kMarkedGroup, code::kMarkedGroup2,
-                         code::kLauncherBlock, code::kTinBlock);
+                         code::kLauncherBlock, code::kStrongbox);
 }
 
 // 1 to 10; 0 for any other code.
-int crystalNumber(std::string_view key) {
+int coralNumber(std::string_view key) {
     return key.starts_with("SJ") ? parseInt(key.substr(2)).value_or(0) : 0;
 }
 
@@ -172,11 +172,11 @@ void ObjGeneration::IsGroundBZ(Pieces& listXObj, int row, int col, std::string_v
 
 Pieces ObjGeneration::GetGroundObjs_SJ(const Ref<Obj>& obj) const {
     constexpr int kFamilySize = 5;
-    const int first = obj->data.key == code::kCrystal5 ? 1 : 1 + kFamilySize;
+    const int first = obj->data.key == code::kCoral5 ? 1 : 1 + kFamilySize;
     Pieces group{obj};
     for (std::size_t i = 0; i < group.size(); ++i) {
         for (const Ref<Obj>& piece : Ulti::GetObjGround_NoType(group[i])) {
-            const int number = crystalNumber(piece->data.key);
+            const int number = coralNumber(piece->data.key);
             if (number >= first && number < first + kFamilySize && !isListed(group, piece))
                 group.push_back(piece);
         }

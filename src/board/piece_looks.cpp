@@ -19,7 +19,7 @@ Vec2 scaleOf(std::string_view key) {
     if (code::contains(key, code::kCrateFamily)) return {1.02f, 1.02f};
     if (code::contains(key, code::kStoneFamily)) return {1.09f, 1.02f};
     if (code::contains(key, code::kPlateBlock)) return {1, 1.04f};
-    if (code::contains(key, code::kOyster3)) return {1.07f, 1.1f};
+    if (code::contains(key, code::kBarrel3)) return {1.07f, 1.1f};
     return {LevelManager::candysize, LevelManager::candysize};
 }
 
@@ -84,7 +84,7 @@ void Obj::showSpecialLook() {
 void Obj::showNextLayer() {
     img->picture = data.key == code::kLightning ? Picture() : MyResources::GetObjImg(data.type);
     imgTr->setPosition({});
-    if (code::contains(data.key, code::kOyster1)) node().setScale(1);
+    if (code::contains(data.key, code::kBarrel1)) node().setScale(1);
 }
 
 void Obj::SetOrderLayer(bool defOrderLayer, int i) {

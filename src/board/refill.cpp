@@ -33,13 +33,13 @@ struct Allowance {
 constexpr Allowance kAllowances[] = {
     {code::kFlapOpen, &LevelManager::isHDJ, &LevelManager::iaddHDJ},
     {code::kFlapShut, &LevelManager::isHDJ, &LevelManager::iaddHDJ},
-    {code::kLantern2, &LevelManager::isDL, &LevelManager::iaddDL},
+    {code::kOysterOpen, &LevelManager::isDL, &LevelManager::iaddDL},
     {code::kEgg, &LevelManager::isJD, &LevelManager::iAddJD},
-    {code::kVase2, &LevelManager::isNHP1, &LevelManager::iAddNHP1},
-    {code::kPig, &LevelManager::isNPIG, &LevelManager::iAddNPIG},
+    {code::kAmphora2, &LevelManager::isNHP1, &LevelManager::iAddNHP1},
+    {code::kHelmet, &LevelManager::isNPIG, &LevelManager::iAddNPIG},
     {code::kGem2, &LevelManager::isNBS1, &LevelManager::iAddNBS1},
-    {code::kFlower2, &LevelManager::isNZHUA1, &LevelManager::iAddNZHUA1},
-    {code::kOyster3, &LevelManager::isNZZ1, &LevelManager::iAddNZZ1},
+    {code::kAnemone2, &LevelManager::isNZHUA1, &LevelManager::iAddNZHUA1},
+    {code::kBarrel3, &LevelManager::isNZZ1, &LevelManager::iAddNZZ1},
 };
 
 bool spend(int& allowance) {

@@ -48,8 +48,8 @@ int resourceCount(ResourceList list);
 namespace slot {
 
 // objSprites
-inline constexpr int kSaucerGoalItem = 131;
-inline constexpr int kIdleLightning = 133;
+inline constexpr int kCompassItem = 131;
+inline constexpr int kShutOyster = 133;
 
 // obj_Anims
 inline constexpr int kEmitterClosing = 52;

@@ -73,7 +73,7 @@ void Obj_panzi::Remove(const Hit& hit) {
 }
 
 void obj_blq::onAttach() {
-    contents_ = {code::kConeBlock, material::kSteel, material::kBrass, material::kPlum};
+    contents_ = {code::kVault, material::kSteel, material::kBrass, material::kPlum};
     addPart("obstacles/vault");
     for (const float y : {-36.f, 0.f, 36.f}) {
         for (const float x : {28.f, -28.f})
@@ -106,13 +106,13 @@ void Obj_TM::Remove(const Hit& hit) {
     flinch();
     const Vec2 from = shedLast(bolts_);
     playChips(material::kRedPaint, from);
-    if (bolts_.empty()) creditGoal(code::kTinBlock, from);
+    if (bolts_.empty()) creditGoal(code::kStrongbox, from);
 }
 
 void Obj_TM::WJJRemoveTM() {
     bolts_.clear();
     AudioManage::Play3DME("piggy_break2");
-    creditGoal(code::kTinBlock, position());
+    creditGoal(code::kStrongbox, position());
 }
 
 bool Obj_TM::PD_Count() const {

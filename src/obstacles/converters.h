@@ -69,7 +69,7 @@ private:
     void onAttach() override { wear("obstacles/vent_"); }
 };
 
-// A seed pod, which sows grass under pieces.
+// A potted seed pod, which sows grass under pieces.
 class Obj_YC final : public StagedConverter {
 public:
     using StagedConverter::StagedConverter;

@@ -82,7 +82,7 @@ void Obj_EScript::onAttach() {
 }
 
 void Obj_EScript::open() {
-    if (spend(LevelManager::instance->iNeCount, {code::kMailEmitter})) {
+    if (spend(LevelManager::instance->iNeCount, {code::kPostBuoy})) {
         after(0.1f, [] { SkillManager::insance->CloseAllEmail(); });
     }
 }
@@ -98,8 +98,8 @@ void obj_GT::onAttach() {
 }
 
 void obj_GT::open() {
-    if (spend(LevelManager::instance->iNGTCount, {code::kJarEmitter, &flyobj3::SetGT})) {
-        forgiveGoal(code::kJarEmitter);
+    if (spend(LevelManager::instance->iNGTCount, {code::kWhale, &flyobj3::SetGT})) {
+        forgiveGoal(code::kWhale);
         after(1.5f, [] { SkillManager::insance->CloseAllGT(); });
     }
 }
@@ -110,7 +110,7 @@ void ob_feid::onAttach() {
 
 void ob_feid::open(SkillType cause) {
     if (cause == SkillType::None) return;
-    if (spend(LevelManager::instance->iFEIDCount, {code::kSaucerEmitter, &flyobj3::SetHFEID})) {
+    if (spend(LevelManager::instance->iFEIDCount, {code::kBinnacle, &flyobj3::SetHFEID})) {
         after(3, [] { SkillManager::insance->CloseAllFEID(); });
     }
 }

@@ -86,9 +86,9 @@ bool attachLarge(Obj& piece, std::string_view key) {
         piece.strawberryObj = attachBlock<Obj_Strawberry>(piece);
     } else if (key == code::kPlateBlock) {
         piece._Obj_panzi = attachBlock<Obj_panzi>(piece);
-    } else if (key == code::kConeBlock) {
+    } else if (key == code::kVault) {
         piece._Obj_blp = attachBlock<obj_blq>(piece);
-    } else if (key == code::kTinBlock) {
+    } else if (key == code::kStrongbox) {
         piece._Obj_TM = attachBlock<Obj_TM>(piece);
     } else if (key == code::kLauncherBlock) {
         piece._Obj_NW = attachBlock<Obj_NW>(piece);
@@ -129,12 +129,12 @@ bool attachLinked(Obj& piece, std::string_view key) {
 
 bool attachActive(Obj& piece, std::string_view key) {
     LevelManager& level = *LevelManager::instance;
-    if (key == code::kMailEmitter) {
+    if (key == code::kPostBuoy) {
         piece.objscr = attach<Obj_EScript>(piece);
         GameManager::instance->allEmail.push_back(piece.objscr);
-    } else if (key == code::kSaucerEmitter) {
+    } else if (key == code::kBinnacle) {
         piece._feidie = attach<ob_feid>(piece);
-    } else if (key == code::kJarEmitter) {
+    } else if (key == code::kWhale) {
         piece.objGt = attach<obj_GT>(piece);
         GameManager::instance->allGT.push_back(piece.objGt);
         level.isGT = true;

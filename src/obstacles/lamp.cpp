@@ -22,7 +22,7 @@ void obj_deng::initData(std::string_view key) {
     for (const float row : {-1.f, 0.f, 1.f}) {
         for (const float col : {1.f, 0.f, -1.f}) {
             Node& light = addPart({}, {col * kLightGap, row * kLightGap + 2}).node();
-            light.addChild("Creature").setScale(0.56f).add<Sprite>();
+            light.addChild("Creature").setScale(0.52f).add<Sprite>();
             denglist_.emplace_back(light);
         }
     }

@@ -76,9 +76,9 @@ bool Obj::routeHit(const Hit& hit) {
         RemoveCM();
     } else if (key == code::kPlateBlock) {
         RemovePANZI(hit);
-    } else if (key == code::kConeBlock) {
+    } else if (key == code::kVault) {
         RemoveBQL(hit);
-    } else if (key == code::kTinBlock) {
+    } else if (key == code::kStrongbox) {
         RemoveTM(hit);
     } else if (key == code::kGrassBlock) {
         RemoveCX(hit);
@@ -100,7 +100,7 @@ bool Obj::routeHit(const Hit& hit) {
         RemoveJD();
     } else if (key.starts_with(code::kToughChainFamily)) {
         RemoveXJD(hit);
-    } else if (key == code::kSaucerEmitter) {
+    } else if (key == code::kBinnacle) {
         _feidie->open(hit.cause);
     } else if (key == code::kSower) {
         objYC->open();

@@ -29,13 +29,13 @@ using Codes = std::array<std::string_view, 3>;
 // Obstacles that would only be in the way once their goal is met.
 constexpr Codes kSweptFamilies[] = {
     {code::kEgg},
-    {code::kPig},
+    {code::kHelmet},
     {code::kGem1, code::kGem2},
-    {code::kLantern1, code::kLantern2},
+    {code::kOysterShut, code::kOysterOpen},
     {code::kFlapOpen, code::kFlapShut},
-    {code::kVase1, code::kVase2},
-    {code::kFlower2, code::kFlower1},
-    {code::kOyster1, code::kOyster2, code::kOyster3},
+    {code::kAmphora1, code::kAmphora2},
+    {code::kAnemone2, code::kAnemone1},
+    {code::kBarrel1, code::kBarrel2, code::kBarrel3},
     {code::kBringDown},
 };
 
@@ -110,7 +110,7 @@ void TargetItem::ClearNow() {
     if (key == code::kBalloon) running.isNQW = false;
     if (key == code::kLamp1) running.isdeng = false;
     if (key == code::kFlapOpen) running.isHDJ = false;
-    if (key == code::kLantern1) running.isDL = false;
+    if (key == code::kOysterShut) running.isDL = false;
     for (const std::string_view swept : sweptBy(key)) {
         if (!swept.empty()) run(RemoveClear(std::string(swept)));
     }

@@ -36,15 +36,15 @@ constexpr Allowance kAllowances[] = {
     {&LevelManager::isNG, &LevelManager::iAddNG, code::kConverter},
     {&LevelManager::isJD, &LevelManager::iAddJD, code::kEgg, code::kEgg},
     {&LevelManager::isHDJ, &LevelManager::iaddHDJ, code::kFlapOpen, code::kFlapOpen, code::kFlapShut},
-    {&LevelManager::isDL, &LevelManager::iaddDL, code::kLantern1, code::kLantern2},
-    {&LevelManager::isNPIG, &LevelManager::iAddNPIG, code::kPig, code::kPig},
-    {&LevelManager::isNHP1, &LevelManager::iAddNHP1, code::kVase1, code::kVase2},
+    {&LevelManager::isDL, &LevelManager::iaddDL, code::kOysterShut, code::kOysterOpen},
+    {&LevelManager::isNPIG, &LevelManager::iAddNPIG, code::kHelmet, code::kHelmet},
+    {&LevelManager::isNHP1, &LevelManager::iAddNHP1, code::kAmphora1, code::kAmphora2},
     {&LevelManager::isNBS1, &LevelManager::iAddNBS1, code::kGem1, code::kGem2},
-    {&LevelManager::isNZHUA1, &LevelManager::iAddNZHUA1, code::kFlower1, code::kFlower2},
-    {&LevelManager::isNZZ1, &LevelManager::iAddNZZ1, code::kOyster1, code::kOyster3},
-    {&LevelManager::isNE, &LevelManager::iNeCount, code::kMailEmitter},
-    {&LevelManager::isGT, &LevelManager::iNGTCount, code::kJarEmitter},
-    {&LevelManager::isFEID, &LevelManager::iFEIDCount, code::kSaucerEmitter},
+    {&LevelManager::isNZHUA1, &LevelManager::iAddNZHUA1, code::kAnemone1, code::kAnemone2},
+    {&LevelManager::isNZZ1, &LevelManager::iAddNZZ1, code::kBarrel1, code::kBarrel3},
+    {&LevelManager::isNE, &LevelManager::iNeCount, code::kPostBuoy},
+    {&LevelManager::isGT, &LevelManager::iNGTCount, code::kWhale},
+    {&LevelManager::isFEID, &LevelManager::iFEIDCount, code::kBinnacle},
     {&LevelManager::isNMAOZI, &LevelManager::iAddcolorZ, code::kViolet, code::kViolet},
 };
 
@@ -70,7 +70,7 @@ void GameUI::showListedGoals() {
         newtargetObjList.emplace_back(slot);
         bosstargetCount += count;
         if (code::isAnyOf(goal.key, code::kFlapOpen, code::kFlapShut)) running.isHDJ = true;
-        if (goal.key == code::kLantern1) running.isDL = true;
+        if (goal.key == code::kOysterShut) running.isDL = true;
     }
     goalTotal_ = bosstargetCount;
     arrangeGoals(newtargetObjList);

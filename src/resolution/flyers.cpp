@@ -8,7 +8,7 @@ namespace ostrel {
 namespace {
 
 constexpr int kLetterItem = 1;
-constexpr int kJarItem = 18;
+constexpr int kDropItem = 18;
 constexpr int kFlapItem = 19;
 
 // A wake of small things that stay where they were shed.
@@ -76,7 +76,7 @@ void buildGoalBarToken(Node& flyer) {
 }  // namespace
 
 void flyobj3::SetGT() {
-    img->picture = MyResources::R4SPrites[kJarItem];
+    img->picture = MyResources::R4SPrites[kDropItem];
 }
 
 void flyobj3::SetHDJ() {
@@ -84,7 +84,7 @@ void flyobj3::SetHDJ() {
 }
 
 void flyobj3::SetHFEID() {
-    img->picture = MyResources::objSprites[slot::kSaucerGoalItem];
+    img->picture = MyResources::objSprites[slot::kCompassItem];
 }
 
 void Flyfeijiobj2obj::setPrite(SkillType carried, int dir) {

@@ -22,9 +22,9 @@ constexpr float kCollectedEffectLife = 1;
 
 // An emitter or a converter answers a hit in its own way. False for any other piece.
 bool openActivePiece(Obj& piece, std::string_view key) {
-    if (key == code::kMailEmitter && piece.objscr) {
+    if (key == code::kPostBuoy && piece.objscr) {
         piece.objscr->open();
-    } else if (key == code::kJarEmitter && piece.objGt) {
+    } else if (key == code::kWhale && piece.objGt) {
         piece.objGt->open();
     } else if (key == code::kConverter && piece.objNG) {
         piece.objNG->open();
@@ -131,7 +131,7 @@ void RemoveManager::DesYUObj(int row, int col) {
 
 void RemoveManager::DesMBObj(int row, int col) {
     if (const Obj* piece = pieceAt({row, col})) {
-        FlyGeneration::instance->NewFlyObj(LevelsType::Planks, piece->GetImgPostion());
+        FlyGeneration::instance->NewFlyObj(LevelsType::Sandcastles, piece->GetImgPostion());
     }
 }
 

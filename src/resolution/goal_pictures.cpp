@@ -20,8 +20,8 @@ constexpr auto kPieces = MyResources::objSprites;
 
 // The goals that do not look like the piece of their code.
 constexpr OwnPicture kOwnPictures[] = {
-    {code::kPlateBlock, kItems, 0},    {code::kMailEmitter, kItems, 1},    {code::kTinBlock, kItems, 2},
-    {code::kSlotBlock, kItems, 3},     {code::kGrassBlock, kItems, 4},     {code::kOyster1, kItems, 6},
+    {code::kPlateBlock, kItems, 0},    {code::kPostBuoy, kItems, 1},       {code::kStrongbox, kItems, 2},
+    {code::kSlotBlock, kItems, 3},     {code::kGrassBlock, kItems, 4},     {code::kBarrel1, kItems, 6},
     {code::kBringDown, kItems, 7},     {code::kChain1, kItems, 8},         {code::kChain2, kItems, 8},
     {code::kChain3, kItems, 8},        {code::kChain4, kItems, 8},         {code::kMarkedGroup, kItems, 11},
     {code::kMarkedGroup2, kItems, 11}, {code::kToughChain1, kItems, 12},   {code::kToughChain2, kItems, 12},
@@ -29,8 +29,8 @@ constexpr OwnPicture kOwnPictures[] = {
     {code::kLamp2, kItems, 13},        {code::kLamp3, kItems, 13},         {code::kLamp4, kItems, 13},
     {code::kLamp5, kItems, 13},        {code::kLayeredGroup, kItems, 14},  {code::kLayeredGroup2, kItems, 14},
     {code::kBlastBlock, kItems, 15},   {code::kLauncherBlock, kItems, 16}, {code::kGem1, kItems, 17},
-    {code::kJarEmitter, kItems, 18},   {code::kFlapOpen, kItems, 19},      {code::kCoconut, kItems, 20},
-    {code::kVase1, kPieces, 51},       {code::kVase2, kPieces, 51},        {code::kLantern1, kPieces, 134},
+    {code::kWhale, kItems, 18},        {code::kFlapOpen, kItems, 19},      {code::kPuffer, kItems, 20},
+    {code::kAmphora1, kPieces, 51},    {code::kAmphora2, kPieces, 51},     {code::kOysterShut, kPieces, 134},
 };
 constexpr int kFlyingBalloon = 10;
 

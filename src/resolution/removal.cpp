@@ -173,7 +173,7 @@ void RemoveManager::DesObjGame(Ref<Obj> target, std::string_view /*lastKey*/, in
     const std::string key = piece.data.key;
 
     if (level().isNQW) ClearQW(cell.row, cell.col);
-    if (key == code::kFlower1 || (key == code::kFlower2 && skilltype == SkillType::WJJ_SKILL)) {
+    if (key == code::kAnemone1 || (key == code::kAnemone2 && skilltype == SkillType::WJJ_SKILL)) {
         DesNZHUA1Obj(cell);
     }
     RenwuNewFly(piece, crushindex);
@@ -200,7 +200,7 @@ void RemoveManager::DesObjGame(Ref<Obj> target, std::string_view /*lastKey*/, in
 bool RemoveManager::runCodeEffect(Obj& piece, SkillType cause) {
     const std::string& key = piece.data.key;
     const auto [row, col] = piece.data.pos;
-    if (key == code::kPlank && levelIs(LevelsType::Planks)) {
+    if (key == code::kSandcastle && levelIs(LevelsType::Sandcastles)) {
         DesMBObj(row, col);
     } else if (key == code::kShoal1 && levelIs(LevelsType::Shoal)) {
         DesYUObj(row, col);
@@ -211,7 +211,7 @@ bool RemoveManager::runCodeEffect(Obj& piece, SkillType cause) {
         piece.RemoveMQ();
     } else if (key == code::kHat) {
         piece.RemoveMaozi(cause == SkillType::WJJ_SKILL ? kHatChargesPerShot : 1);
-    } else if (code::isAnyOf(key, code::kCrystal5, code::kCrystal10)) {
+    } else if (code::isAnyOf(key, code::kCoral5, code::kCoral10)) {
         clearFamily(piece);
         return false;
     }

@@ -139,13 +139,14 @@ bool isDownNull(Cell cell) {
 }
 
 bool isFloorNull(Cell cell) {
-    return board_view::isInside(cell) && (!board_view::hasFloor(cell) || board_view::floorKey(cell) == code::kBareFloor);
+    return board_view::isInside(cell) &&
+           (!board_view::hasFloor(cell) || board_view::floorKey(cell) == code::kBareFloor);
 }
 
 bool CheckObjIsNoRemove(Cell cell) {
     const Obj* piece = board_view::pieceAt(cell);
-    return piece == nullptr || !code::isAnyOf(piece->data.key, code::kMailEmitter, code::kHat, code::kConverter,
-                                              code::kConverted1, code::kSaucerEmitter, code::kSower);
+    return piece == nullptr || !code::isAnyOf(piece->data.key, code::kPostBuoy, code::kHat, code::kConverter,
+                                              code::kConverted1, code::kBinnacle, code::kSower);
 }
 
 bool checkRewu(const std::vector<std::string>& keys, std::string_view key) {
@@ -217,7 +218,8 @@ Cells GetMaoziObj(int count) {
     for (const Ref<Obj>& piece : ObjGeneration::instance->pieces()) {
         const Cell cell = piece->data.pos;
         if (piece->isIdle() && piece->isPlain() && piece->data.type <= kLastConvertibleColour &&
-            board_view::floorKey(cell) == code::kFloor && !board_view::hasTile(cell) && !board_view::hasCover(cell)) {
+            board_view::floorKey(cell) == code::kFloor && !board_view::hasTile(cell) &&
+            !board_view::hasCover(cell)) {
             cells.push_back(cell);
         }
     }
@@ -339,10 +341,10 @@ std::string GetSkillStr(SkillType a, SkillType b) {
 bool isNotFly(std::string_view key) {
     using namespace code;
     return code::contains(key, kCrateFamily) ||
-           isAnyOf(key, kGrass, kEgg, kGrassBlock, kLayeredGroup, kLayeredGroup2, kLantern1, kLamp1, kLamp2,
-                   kLamp3, kLamp4, kLamp5, kTinBlock, kBlastBlock, kConeBlock, kLauncherBlock, kPig,
-                   kPlateBlock, kStone1, kVase1, kInk, kShackle, kDoubleShackle, kFoam, kChain1, kChain2,
-                   kChain3, kChain4, kToughChain1, kToughChain2, kToughChain3, kToughChain4, kFlower1,
+           isAnyOf(key, kGrass, kEgg, kGrassBlock, kLayeredGroup, kLayeredGroup2, kOysterShut, kLamp1, kLamp2,
+                   kLamp3, kLamp4, kLamp5, kStrongbox, kBlastBlock, kVault, kLauncherBlock, kHelmet,
+                   kPlateBlock, kStone1, kAmphora1, kInk, kShackle, kDoubleShackle, kFoam, kChain1, kChain2,
+                   kChain3, kChain4, kToughChain1, kToughChain2, kToughChain3, kToughChain4, kAnemone1,
                    kSlotBlock);
 }
 

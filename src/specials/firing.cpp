@@ -65,7 +65,7 @@ SkillManager::Origin SkillManager::originOf(const Ref<Obj>& piece) {
 }
 
 void SkillManager::TriggerSkill(Ref<Obj> obj) {
-    if (!board_view::canBeHit(obj) || code::isAnyOf(obj->data.key, code::kMailEmitter, code::kHat)) return;
+    if (!board_view::canBeHit(obj) || code::isAnyOf(obj->data.key, code::kPostBuoy, code::kHat)) return;
     // Nothing would come of it, so nothing would ever clear the flag again.
     if (obj->data.isAddQueueC) return;
     TriggerStateStart();
@@ -123,7 +123,8 @@ void SkillManager::RemoveObj(Ref<Obj> desObj, const Ref<Obj>& obj, SkillType isS
     }
 }
 
-void SkillManager::hitPiece(const Ref<Obj>& piece, const Ref<Obj>& firing, SkillType cause, const std::string& skillid) {
+void SkillManager::hitPiece(const Ref<Obj>& piece, const Ref<Obj>& firing, SkillType cause,
+                            const std::string& skillid) {
     if (board_view::canBeHit(piece)) marks_->flash(piece->data.pos);
     RemoveObj(piece, firing, cause, skillid);
 }

@@ -1,4 +1,5 @@
 // What obstacles, and the end of a move, ask to have done to the whole board.
+#include "data/tables.h"
 #include "data/utilities.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
@@ -12,7 +13,6 @@
 #include "specials/hits.h"
 #include "specials/special_pieces.h"
 #include "specials/target_choice.h"
-#include "data/tables.h"
 
 namespace ostrel {
 
@@ -21,7 +21,7 @@ namespace {
 constexpr int kItemsPerLauncher = 3;
 constexpr float kHoverSeconds = 0.5f;  // an item with nowhere to go waits this long, and looks again
 constexpr float kClosingEffectSeconds = 2;
-constexpr double kLanternLitMilliseconds = 5000;
+constexpr double kOysterOpenMilliseconds = 5000;
 constexpr double kLongAgo = -20000;
 
 float itemFlightSeconds() {
@@ -41,7 +41,8 @@ void dismissEmitters(std::string_view key) {
 }  // namespace
 
 void SkillManager::XNFlyTOp(Vec2 start) {
-    const Picture look = MyResources::GetObjImg(DataGameObj::GetKeyAndType_Int(code::kBringDown, DataGameObjType::type));
+    const Picture look =
+        MyResources::GetObjImg(DataGameObj::GetKeyAndType_Int(code::kBringDown, DataGameObjType::type));
     for (int i = 0; i < kItemsPerLauncher; ++i) {
         Node& item = instantiate(FlyGeneration::flyPrefab, *FlyGeneration::instance->flyParent);
         item.setPosition(start).find("Img")->require<Sprite>().picture = look;
@@ -86,11 +87,11 @@ void SkillManager::CloseAllEmail() {
 }
 
 void SkillManager::CloseAllGT() {
-    dismissEmitters(code::kJarEmitter);
+    dismissEmitters(code::kWhale);
 }
 
 void SkillManager::CloseAllFEID() {
-    dismissEmitters(code::kSaucerEmitter);
+    dismissEmitters(code::kBinnacle);
 }
 
 void SkillManager::ChangeHDJ() {
@@ -101,11 +102,11 @@ void SkillManager::ChangeHDJ() {
 
 void SkillManager::ChangeDL() {
     for (const Ref<Obj>& piece : ObjGeneration::instance->pieces()) {
-        if (piece->data.key != code::kLantern2) continue;
-        // A lantern that has only just been lit gets one more move.
-        if (Ulti::gethaomiao() - piece->dltime > kLanternLitMilliseconds) {
-            piece->data.key = code::kLantern1;
-            piece->img->picture = MyResources::GetObjImg(slot::kIdleLightning);
+        if (piece->data.key != code::kOysterOpen) continue;
+        // An oyster that has only just opened gets one more move.
+        if (Ulti::gethaomiao() - piece->dltime > kOysterOpenMilliseconds) {
+            piece->data.key = code::kOysterShut;
+            piece->img->picture = MyResources::GetObjImg(slot::kShutOyster);
         }
         piece->dltime = kLongAgo;
     }

@@ -76,7 +76,7 @@ private:
             case LevelsType::Bottles: return code::kBottle4;
             case LevelsType::Strawberries: return code::kStrawberryBox;
             case LevelsType::Shoal: return code::kShoal1;
-            default: return code::kPlank;
+            default: return code::kSandcastle;
         }
     }
 
@@ -132,7 +132,7 @@ float worthOfHitting(const Obj& owner, const Goals& goals) {
         {code::kLauncherBlock, code::kBringDown},
         {code::kGrassBlock, code::kGrass},
         {code::kSower, code::kGrass},
-        {code::kFlower1, code::kPetals},
+        {code::kAnemone1, code::kPetals},
         {code::kSpreader1, code::kSpreadTile},
     }};
     for (const auto& [source, goal] : kSources) {
