@@ -1,0 +1,16 @@
+#include "home/side_button.h"
+
+#include "frame/kit/kit.h"
+
+namespace ostrel {
+
+SideButton addSideButton(Node& parent, Vec2 at, Picture icon, std::string_view caption,
+                         ClickHandler onClick) {
+    Node& button = kit::pressable(parent, at, {112, 112}, std::move(onClick));
+    button.addChild("Bubble").add<Sprite>("home/side_button");
+    Image& picture = kit::icon(button, icon, {0, 12}, 84);
+    button.addChild("Plate", {0, -41}).add<Sprite>("home/side_plate");
+    return {button, picture, kit::caption(button, caption, {0, -40}, {100, 30}, kit::outlined(20))};
+}
+
+}  // namespace ostrel
