@@ -113,7 +113,8 @@ void settleBoard(Driver& driver) {
         } else {
             if (!levelIsRunning() || panelIsUp(frame)) return;
             const bool isOver = GameUI::instance->isWin || GameUI::instance->isLost;
-            quiet = boardIsStill() ? quiet + 1 : 0;
+            // Once the win is complete the board is frozen, whatever it was in the middle of.
+            quiet = GameUI::instance->isSkip || boardIsStill() ? quiet + 1 : 0;
             if (quiet >= kQuietFrames && (GameManager::instance->takesTouch() || GameUI::instance->isPaused))
                 return;
             if (quiet >= kQuietFramesOnceOver && isOver) return;
