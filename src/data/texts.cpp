@@ -1,5 +1,6 @@
 #include "data/texts.h"
 
+#include <algorithm>
 #include "data/game_files.h"
 #include "data/table_columns.h"
 #include "engine/application.h"

@@ -5,6 +5,8 @@
 #include <array>
 #include <chrono>
 
+#include <algorithm>
+#include <limits>
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 

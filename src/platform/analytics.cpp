@@ -1,4 +1,6 @@
 // Analytics. Each event is one line of "name:value|" fields, which the native side forwards.
+#include <algorithm>
+#include <array>
 #include "board/level.h"
 #include "data/user_data.h"
 #include "data/utilities.h"

@@ -1,4 +1,5 @@
 // What the game does when the native side calls back.
+#include <algorithm>
 #include "data/tables.h"
 #include "data/user_data.h"
 #include "engine/engine.h"

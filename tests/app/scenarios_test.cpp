@@ -2,6 +2,7 @@
 // line such as "# options: --debug --size 720x1600".
 #include <filesystem>
 
+#include <algorithm>
 #include "drive/command_line.h"
 #include "support/game_fixture.h"
 #include "support/source_tree.h"

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <set>
 #include "data/utilities.h"
 #include "support/game_fixture.h"
 

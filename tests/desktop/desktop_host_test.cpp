@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include <algorithm>
 #include "data/user_data.h"
 #include "platform/bridge.h"
 #include "support/game_fixture.h"

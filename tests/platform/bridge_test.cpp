@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include "board/level.h"
 #include "data/user_data.h"
 #include "platform/purchases.h"

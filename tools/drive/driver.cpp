@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <algorithm>
+#include <limits>
 #include "drive/commands.h"
 #include "engine/engine.h"
 #include "frame/audio.h"

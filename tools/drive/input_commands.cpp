@@ -1,6 +1,7 @@
 // Commands that work the pointer and the keys. All of them go through the engine's real input.
 #include <cctype>
 
+#include <algorithm>
 #include "drive/commands.h"
 #include "drive/on_screen.h"
 #include "engine/engine.h"

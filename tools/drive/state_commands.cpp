@@ -1,4 +1,5 @@
 // Commands that look at the game and check what they see.
+#include <algorithm>
 #include "drive/commands.h"
 #include "drive/on_screen.h"
 #include "engine/engine.h"

@@ -50,7 +50,7 @@ private:
 };
 
 // The running engine's clock.
-float frameSeconds();  // the length of this frame
+float frameSeconds();  // the length of this frame; 0 while the host holds the clock
 double gameSeconds();  // the sum of all frames so far; it never jumps, unlike the wall clock
 std::int64_t frameNumber();
 std::int64_t utcMilliseconds();    // since 1970-01-01 00:00 UTC

@@ -93,6 +93,7 @@ void ScrollView::onDisable() {
 }
 
 void ScrollView::onUpdate() {
+    if (frameSeconds() == 0) return;  // the host is holding the clock
     if (dragging_) {
         const float position = along(content_->position());
         velocity_ = mix(velocity_, (position - std::exchange(lastPosition_, position)) / frameSeconds(),
