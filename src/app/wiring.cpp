@@ -8,9 +8,12 @@
 #include "frame/panel_manager.h"
 #include "frame/scene_type.h"
 #include "home/home_scene.h"
+#include "home/top_bar.h"
 #include "platform/bridge.h"
+#include "platform/pay_error_panel.h"
 #include "play/game_scene.h"
 #include "play/level_display.h"
+#include "play/level_panels.h"
 
 namespace ostrel {
 
@@ -19,10 +22,15 @@ void registerEverything() {
     registerScene(std::string(sceneName(SceneType::ZorvexMap)), buildHomeScene);
     registerScene(std::string(sceneName(SceneType::ZorvexGame)), buildGameScene);
     registerGameTemplates();
+    level_panels::registerAll();
+    MyUiManager::registerPanel<PayErrorPanel>();
 }
 
 void connectCallbacks() {
     UserData::onEvent = [](std::string_view name, std::string_view value) { TarviSDK::clog(name, value); };
+    UserData::onLivesChanged = [] {
+        if (TopUIPanel::instance) TopUIPanel::instance->RefreshLive();
+    };
     MyUiManager::onBackInLevel = [] {
         if (GameUI::instance) GameUI::instance->ClickPaused();
     };

@@ -28,6 +28,7 @@ public:
     static inline Global<bool> autorun;                   // the developer autoplay is running
     static inline Global<std::string> myjiage{"gui"};     // the price line; "pianyi" is the cheap one
     static inline Global<std::string> lastid{"a"};        // the placement of the last video asked for
+    static inline Global<bool> videoOwed;                 // a video has been started, and not paid for yet
     static inline Global<bool> iosdebug;                  // debug mode has been forced on
     static inline Global<std::string> useriddb;           // the player's id on the leaderboard
 

@@ -52,6 +52,7 @@ void TarviSDK::ShowVideoAd(std::string_view placementKey) {
     isvideo = false;
     clog("adssuccess", *lastid);
     PayManager::adexit = true;
+    videoOwed = true;
     tell("playvideo");
 }
 

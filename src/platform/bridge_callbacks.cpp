@@ -44,11 +44,12 @@ void payoksendreward(Text payKey) {
 void VideoAdCallBack(Text /*ignored*/) {
     const std::string placementKey = *TarviSDK::lastid;
     TarviSDK::clog("VideoAdCallBack", placementKey);
-    PayManager::VideoCallBack(placementKey);
+    if (std::exchange(*TarviSDK::videoOwed, false)) PayManager::VideoCallBack(placementKey);
 }
 
 void VideoAdCallBackTest(Text placementKey) {
     TarviSDK::lastid = placementKey;
+    TarviSDK::videoOwed = true;
     VideoAdCallBack({});
 }
 

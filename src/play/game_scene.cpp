@@ -9,6 +9,8 @@
 #include "frame/backdrop.h"
 #include "frame/draw_order.h"
 #include "frame/panel_manager.h"
+#include "home/rewards.h"
+#include "home/top_bar.h"
 #include "obstacles/breakage.h"
 #include "play/display_layout.h"
 #include "play/goal_banner.h"
@@ -46,6 +48,8 @@ void addBoardLayers(Node& board) {
 
 void buildGameScene() {
     MyUiManager::addToScene();
+    TopUIPanel::addToScene(false);
+    RewardManager::addToScene();
     addReefBackdrop(reefVariant());
 
     // Components start in the order in which they are added, and all the others need the level built.

@@ -5,6 +5,8 @@
 
 namespace ostrel::level_panels {
 
+void registerAll();
+
 // A new attempt: the offer of more moves has not been shown yet.
 void resetBuyMoves();
 void openBuyMoves();

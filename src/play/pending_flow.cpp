@@ -58,13 +58,6 @@ Routine GuideUI::Wait() {
 void GuideUI::HightLayerShow(bool /*click*/) {}
 void GuideUI::ClearGridHightLayer() {}
 
-void level_panels::resetBuyMoves() {}
-void level_panels::openBuyMoves() {}
-void level_panels::closeBuyMoves() {}
 void level_panels::openTimedIntro() {}
-void level_panels::openTimedWin() {}
-void level_panels::openEventWin() {}
-void level_panels::openBoosterShop(RewardType /*booster*/) {}
-void level_panels::openQuit() {}
 
 }  // namespace ostrel

@@ -14,7 +14,7 @@ Json openPanels() {
     Json names = Json::array();
     for (const Ref<MyUIBase>& handle : findLive<MyUIBase>()) {
         const MyUIBase& panel = *handle;
-        names.push_back(panelName(typeid(panel)));
+        if (panel.isOpenIng) names.push_back(panelName(typeid(panel)));
     }
     return names;
 }

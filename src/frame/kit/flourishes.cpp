@@ -122,4 +122,8 @@ void popIn(Node& node, float delay) {
         .delay(delay);
 }
 
+void bump(Node& node) {
+    tween::value(node, 1.22f, 1, 0.22f, [&node](float scale) { node.pose().scale = {scale, scale}; });
+}
+
 }  // namespace ostrel::kit

@@ -22,5 +22,7 @@ Node& breathe(Node& node, float amount = 0.04f, float period = 1.6f);
 
 // Grows the node from nothing with a little overshoot, now or after a delay.
 void popIn(Node& node, float delay = 0);
+// Swells the node for a moment, as something lands on it.
+void bump(Node& node);
 
 }  // namespace ostrel::kit

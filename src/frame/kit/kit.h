@@ -8,4 +8,5 @@
 #include "frame/kit/dialog.h"
 #include "frame/kit/flourishes.h"
 #include "frame/kit/labels.h"
+#include "frame/kit/numbers.h"
 #include "frame/kit/widgets.h"

@@ -43,8 +43,7 @@ private:
     void layOutTreasure(Node& stage);
     void layOutButtons(Node& stage);
     void layOutTargets();
-    Node& addFlyingCoin();
-    static void throwConfetti(Node& stage);
+    Node& addFlyingCoin(int index);
 
     Routine landStar(int index);
     void collect(bool doubled);
