@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kEarliestPraise = 1;
 constexpr float kPollSeconds = 0.1f;
+constexpr Vec2 kPraiseAt{0, 300};  // high, because the player may already be looking for the next move
 constexpr int kGoodSteps = 5;
 constexpr int kGreatSteps = 7;
 constexpr int kUnbelievableSteps = 15;
@@ -36,7 +37,7 @@ constexpr Praise kPerfect{"Perfect", "perfect", "Perfect!", kit::Hue::Gold, 520,
 constexpr Praise kUnbelievable{"Unbelievable", "unbelievable", "Unbelievable!", kit::Hue::Violet, 640, 36};
 
 void layOutPraise(Node& root, const Praise& praise) {
-    root.setOrder(draw_order::kFlights + 1).setTakesInput(false);
+    root.setPosition(kPraiseAt).setOrder(draw_order::kFlights + 1).setTakesInput(false);
     kit::icon(root, "effects/blast_rays", {}, 760).node().setName("Rays");
     root.add<Particles>(ParticleStyle{.pictures = {"effects/blast_star", "effects/blast_spark"},
                                       .delay = 0.12f,
@@ -82,7 +83,8 @@ void GameUI::PlayGoods(std::string_view str) {
     const auto* praise = std::ranges::find(kAll, str, &Praise::clip);
     if (praise == kAll.end()) fail("There is no praise called {}", str);
     if (animation_Good) animation_Good->node().destroy();
-    Node& word = instantiate("Praise", [praise](Node& root) { layOutPraise(root, *praise); }, node());
+    Node& word = instantiate(
+        "Praise", [praise](Node& root) { layOutPraise(root, *praise); }, node());
     animation_Good = word.require<Animator>();
     animation_Good->play(str, {&word, [&word] { word.destroy(); }});
 }

@@ -40,16 +40,17 @@ PropsSkill& addButton(Node& bar, Vec2 at, PropsSkillType type) {
     button.redObj = button.countText->node();
     button.addObj = kit::slab(front, kBadgeAt, {60, 62}, kit::Hue::Green, kit::Shape::Round).node();
     kit::icon(*button.addObj, "ui/plus", {0, 2}, 34);
-    button.unObj = kit::slab(front, {0, -50}, {104, 48}, kit::Hue::Green).node();
-    kit::caption(*button.unObj, "Free", {0, 3}, {84, 34}, kit::outlined(23, kit::Hue::Green));
+    button.unObj = kit::group(front, {0, -50});
+    kit::slab(*button.unObj, {}, {104, 52}, kit::Hue::Green);
+    kit::caption(*button.unObj, "Free", {0, 3}, {88, 40}, kit::outlined(24, kit::Hue::Green));
     return button;
 }
 
 // It lies over the deck, where it cannot hide the cell that the player wants.
 PropsSkillBG& addBanner(Node& display) {
-    Node& node = display.addChild("BoosterBanner", {0, -104}).setAnchor(anchor::kTop);
+    Node& node = display.addChild("BoosterBanner", {0, -101}).setAnchor(anchor::kTop);
     auto& banner = node.setOrder(draw_order::kBoosterMask).setActive(false).add<PropsSkillBG>();
-    Node& card = kit::card(node, {}, {690, 184}, kit::Card::Cream);
+    Node& card = kit::card(node, {}, {696, 198}, kit::Card::Cream);
     banner.card = card;
     constexpr Vec2 kIconAt{-244, 4};
     kit::rays(card, kIconAt, 230);
