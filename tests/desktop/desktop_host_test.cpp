@@ -24,7 +24,8 @@ protected:
 
     void SetUp() override {
         writeTable("DataShop", "noads|0|0|0|0|0|0|0|0|0|0|0|0|0|0|test.noads|");
-        drive("set fishgame 1\n host answers dialogs\n start\n wait 1");
+        drive("host answers dialogs\n start");
+        enterEmptyScene();
     }
 
     int timesLogged(std::string_view event) const {

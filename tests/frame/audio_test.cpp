@@ -12,10 +12,7 @@ protected:
         writeAsset("sounds/index.txt", "pop 0.25\nwaltz 60\njig 60\n");
         writeTable("DataGameAudio", "pop|pop\nsame_pop|pop\nbg_music_level|waltz\nbg_music_game1|jig");
         relaunch();
-        // An empty scene, in which nothing else makes a sound.
-        registerScene("Quiet", [] {});
-        loadScene("Quiet");
-        drive("wait 0.1");
+        enterEmptyScene();
         AudioManage::StopAllMg();
     }
 

@@ -5,6 +5,7 @@
 
 #include "data/container.h"
 #include "data/table_columns.h"
+#include "engine/scene/scenes.h"
 
 namespace ostrel {
 namespace {
@@ -41,6 +42,12 @@ std::string GameTest::refusal(std::string_view command) {
     const Json answer = driver.execute(command);
     EXPECT_EQ(answer.at("ok"), false) << command;
     return answer.value("error", "");
+}
+
+void GameTest::enterEmptyScene() {
+    registerScene("Empty", [] {});
+    loadScene("Empty");
+    driver.runFrames(2);
 }
 
 void GameTest::expectError(std::string_view part) {

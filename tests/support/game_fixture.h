@@ -34,6 +34,8 @@ protected:
     Json state() { return drive("state"); }
     // Ends the run and starts another on the same save and clock.
     void relaunch() { driver.launch(); }
+    // Leaves for a scene in which nothing happens by itself.
+    void enterEmptyScene();
 
     // An error holding this text must have been logged by now. Claims all such.
     void expectError(std::string_view part);

@@ -14,9 +14,7 @@ protected:
     // A button in a scene of its own, which notes its clicks.
     Node& addButton(int id, Vec2 at) {
         if (!canvas_) {
-            registerScene("Empty", [] {});
-            loadScene("Empty");
-            driver.runFrames();
+            enterEmptyScene();
             canvas_ = createCanvas("Canvas", 0);
         }
         Node& node = canvas_->addChild("Button", at).setSize({100, 100});
