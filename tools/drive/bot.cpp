@@ -98,6 +98,7 @@ private:
         std::optional<BotMove> best;
         float bestWorth = 0;
         for (const BotMove move : forecast.moves()) {
+            if (std::ranges::count(refused_, move) > 0) continue;
             const float worth = forecast.worthOf(move) + random_.real(0, kWhim);
             if (best && worth <= bestWorth) continue;
             best = move;
@@ -108,7 +109,7 @@ private:
 
     void move() {
         const std::optional<BotMove> move = choose();
-        if (!move) return;
+        if (!move) return refused_.clear();
         if (options_.onSettled && isAtRest()) options_.onSettled();
         const int booked = DataManager::alreadyMoveStep;
         const double began = gameSeconds();
@@ -117,8 +118,9 @@ private:
         } else {
             swapCells(driver_, move->from, move->to);
         }
-        // A cascade may have taken the pieces from under its finger.
-        if (DataManager::alreadyMoveStep == booked) return;
+        // It has misread the board, or a cascade has taken the pieces from under its finger.
+        if (DataManager::alreadyMoveStep == booked) return refused_.push_back(*move);
+        refused_.clear();
         ++movesMade_;
         lastMove_ = began;
         lastStir_ = gameSeconds();
@@ -127,6 +129,7 @@ private:
     Driver& driver_;
     const BotOptions& options_;
     Random random_;
+    std::vector<BotMove> refused_;  // since the last move
     int movesMade_ = 0;
     double lastMove_ = 0;  // game seconds
     double lastStir_ = 0;  // when something last moved

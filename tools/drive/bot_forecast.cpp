@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "board/ready_matches.h"
+
 namespace ostrel {
 
 namespace {
@@ -12,7 +14,6 @@ using Kind = SeenPiece::Kind;
 using enum SkillType;
 
 constexpr std::array<Cell, 4> kSides{{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-constexpr std::array<Cell, 4> kCorners{{{1, -1}, {1, 1}, {-1, -1}, {-1, 1}}};
 constexpr int kWholeBoard = 99;
 constexpr int kCascadesForeseen = 3;
 constexpr float kCascadeConfidence = 0.8F;
@@ -51,8 +52,8 @@ bool joinsMatch(const BoardView& board, Cell cell, int colour) {
            (!seen.cover.present || seen.cover.letsMatch);
 }
 
-bool fitsSquare(const SeenCell& cell) {
-    return !cell.cover.present || cell.cover.letsSquare;
+bool joinsSquare(const BoardView& board, Cell cell, int colour) {
+    return joinsMatch(board, cell, colour) && (!board[cell].cover.present || board[cell].cover.letsSquare);
 }
 
 // Whether the piece at `from` would complete a line or a square at `to`.
@@ -60,12 +61,8 @@ bool matchesAt(const BoardView& board, Cell from, Cell to) {
     const SeenPiece& piece = board[from].piece;
     if (piece.kind != Kind::Plain) return false;
     const auto joins = [&](Cell cell) { return cell != from && joinsMatch(board, cell, piece.colour); };
-    const auto run = [&](Cell step) { return joins(to + step) ? (joins(to + step + step) ? 2 : 1) : 0; };
-    if (run({0, -1}) + run({0, 1}) >= 2 || run({-1, 0}) + run({1, 0}) >= 2) return true;
-    const auto squares = [&](Cell cell) { return joins(cell) && fitsSquare(board[cell]); };
-    return std::ranges::any_of(kCorners, [&](Cell corner) {
-        return squares(to + corner) && squares(to + Cell{corner.row, 0}) && squares(to + Cell{0, corner.col});
-    });
+    const auto squares = [&](Cell cell) { return cell != from && joinsSquare(board, cell, piece.colour); };
+    return completesLine(to, joins) || completesSquare(to, kAllCorners, squares);
 }
 
 float worthOfBlastAt(const SeenCell& cell) {
@@ -141,6 +138,7 @@ bool Forecast::findMatch(Cell centre, Match& match) const {
     const SeenCell& seen = board_[centre];
     if (seen.piece.kind != Kind::Plain || seen.cover.present) return false;
     const auto joins = [&](Cell cell) { return joinsMatch(board_, cell, seen.piece.colour); };
+    const auto squares = [&](Cell cell) { return joinsSquare(board_, cell, seen.piece.colour); };
     const auto addLine = [&](Cell step) {
         const std::size_t before = match.cells.size();
         for (const Cell way : {step, Cell{-step.row, -step.col}}) {
@@ -162,10 +160,10 @@ bool Forecast::findMatch(Cell centre, Match& match) const {
     } else if (across == 4 || upright == 4) {
         match.makes = across == 4 ? V_SKILL : H_SKILL;
     } else {
-        for (const Cell corner : kCorners) {
+        for (const Cell corner : kAllCorners) {
             const std::array square{centre + corner, centre + Cell{corner.row, 0},
                                     centre + Cell{0, corner.col}};
-            if (!std::ranges::all_of(square, joins)) continue;
+            if (!std::ranges::all_of(square, squares)) continue;
             for (const Cell cell : square) {
                 if (std::ranges::find(match.cells, cell) == match.cells.end()) match.cells.push_back(cell);
             }
