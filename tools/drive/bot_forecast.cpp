@@ -16,23 +16,24 @@ using enum SkillType;
 constexpr std::array<Cell, 4> kSides{{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
 constexpr int kWholeBoard = 99;
 constexpr int kCascadesForeseen = 3;
-constexpr float kCascadeConfidence = 0.8F;
+constexpr float kCascadeConfidence = 0.9f;
 // Special pieces are worth keeping only while there are moves left to fire them with.
 constexpr int kMovesToUseSpecials = 5;
-constexpr float kCombinationWorth = 25;
+constexpr float kCombinationWorth = 10;
 
 bool isLine(SkillType kind) {
     return kind == H_SKILL || kind == V_SKILL;
 }
 
+// Less than a blast brings: a bot that values its special pieces more hoards them, and is slower for it.
 float worthOfHolding(SkillType kind) {
     switch (kind) {
-        case X_SKILL: return 24;
+        case X_SKILL: return 8;
         case H_SKILL:
-        case V_SKILL: return 26;
+        case V_SKILL: return 7;
         case L_SKILL:
-        case T_SKILL: return 50;
-        case C_SKILL: return 70;
+        case T_SKILL: return 15;
+        case C_SKILL: return 22;
         default: return 0;
     }
 }
@@ -248,9 +249,9 @@ void Forecast::hit(Cell cell, bool byBlast) {
         if (seen.piece.hitByBlast) hitObstacle(cell);
         return;
     }
-    points_ += confidence_ * (std::exchange(seen.tileWorth, 0.0F) + seen.pull);
+    points_ += confidence_ * (std::exchange(seen.tileWorth, 0.0f) + seen.pull);
     if (spreading_ && seen.floor) {
-        points_ += confidence_ * std::exchange(seen.spreadWorth, 0.0F);
+        points_ += confidence_ * std::exchange(seen.spreadWorth, 0.0f);
         seen.spreads = true;
     }
     if (seen.piece.kind == Kind::Plain) {
@@ -277,7 +278,7 @@ void Forecast::hitNeighbours(Cell cell, int colour) {
 
 // The cover stays in the picture, since it may have more layers, but counts only once.
 void Forecast::hitCover(SeenCell& cell) {
-    points_ += confidence_ * std::exchange(cell.cover.worth, 0.0F);
+    points_ += confidence_ * std::exchange(cell.cover.worth, 0.0f);
 }
 
 void Forecast::hitObstacle(Cell cell) {

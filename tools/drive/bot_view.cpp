@@ -34,8 +34,8 @@ constexpr float kRowWorth = 14;
 constexpr float kBlockerWorth = 6;
 constexpr float kGiftWorth = 12;
 constexpr float kChargeWorth = 4;  // a piece for a lock or a cannon
-constexpr float kLowRowWorth = 0.06f;
-constexpr float kNearGoalWorth = 2;
+constexpr float kLowRowWorth = 0.12f;
+constexpr float kNearGoalWorth = 3;
 // The share of a goal's worth that goes to what only leads to it: a cover over it, or its source.
 constexpr float kLeadsThere = 0.6f;
 
