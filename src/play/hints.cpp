@@ -51,7 +51,8 @@ std::vector<Swap> possibleSwaps() {
 Swap bestSwap(Pieces& matched) {
     const std::vector<Swap> swaps = possibleSwaps();
     const auto first = [&swaps](auto&& passes) {
-        const auto found = std::ranges::find_if(swaps, [&](const Swap& swap) { return passes(swap.first, swap.second); });
+        const auto found =
+            std::ranges::find_if(swaps, [&](const Swap& swap) { return passes(swap.first, swap.second); });
         return found != swaps.end() ? *found : Swap{};
     };
     Swap best = first([&](const Ref<Obj>& a, const Ref<Obj>& b) {
@@ -100,10 +101,13 @@ Routine GameManager::tiptishiie() {
         co_return;
     }
 
+    warnObjs.clear();
     std::tie(warnObj1, warnObj2) = bestSwap(warnObjs);
     if (warnObj1) {
         showFrame(warnKuang1, *warnObj1);
         showFrame(warnKuang2, *warnObj2);
+        warnObj1->nudgeToward(warnObj2->data.pos);
+        for (const Ref<Obj>& piece : warnObjs) piece->pulse();
     } else if (!PD_DeadEnd()) {
         co_await seconds(kDeadBoardSeconds);
         if (!hasSpecialToTap()) ObjGeneration::instance->xipai();
