@@ -6,8 +6,16 @@
 
 namespace ostrel {
 
+namespace {
+
+// One card's light lies behind all the cards.
+constexpr float kLightDepth = 1;
+constexpr float kMaskDepth = 2;
+
+}  // namespace
+
 void RewardItem::layOut() {
-    kit::rays(node().addChild("Light"), {}, 380);
+    kit::rays(node().addChild("Light").setDepth(kLightDepth), {}, 380);
     Node& card = kit::card(node(), {}, {184, 220}, kit::Card::Gold);
     kit::icon(card, "ui/halo", {0, 30}, 190);
     image = kit::icon(card, {}, {0, 30}, 128);
@@ -24,7 +32,7 @@ void RewardItem::layOut() {
 
 void RewardManager::layOut() {
     // The player may play on through it.
-    mask = kit::dimmer(node(), 0.72f).setBlocksPointer(false).setActive(false);
+    mask = kit::dimmer(node(), 0.72f).setDepth(kMaskDepth).setBlocksPointer(false).setActive(false);
     for (int i = 0; i < kCardSlots; ++i) {
         auto& card = node().addChild("Reward").setActive(false).add<RewardItem>();
         card.layOut();

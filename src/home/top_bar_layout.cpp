@@ -27,19 +27,19 @@ kit::Counter counterWithPlus(Node& parent, Picture icon, float width) {
 void TopUIPanel::layOut() {
     canEesClose = false;
     ui = kit::clearBody(*this).addChild("Bar", {0, -kHeight / 2}).setAnchor(anchor::kTop);
-    layOutLives({-228, 0});
+    layOutLives({-222, 0});
 
     constexpr float kCoinsWidth = 226;
     Node& coins =
-        kit::pressable(*ui, {30, 0}, {kCoinsWidth, kTargetHeight}, ON_CLICK(TopUIPanel::ClickAddCoin));
+        kit::pressable(*ui, {34, 0}, {kCoinsWidth, kTargetHeight}, ON_CLICK(TopUIPanel::ClickAddCoin));
     const kit::Counter coinCounter = counterWithPlus(coins, "ui/coin", kCoinsWidth);
     addPlus(coins, kCoinsWidth);
     coinText = coinCounter.label;
     coinTarget = coinCounter.icon.node();
 
-    constexpr float kStarsWidth = 160;
+    constexpr float kStarsWidth = 156;
     Node& stars =
-        kit::pressable(*ui, {264, 0}, {kStarsWidth, kTargetHeight}, ON_CLICK(TopUIPanel::ClickAddFish));
+        kit::pressable(*ui, {268, 0}, {kStarsWidth, kTargetHeight}, ON_CLICK(TopUIPanel::ClickAddFish));
     const kit::Counter starCounter = kit::counter(stars, "ui/star", {}, kStarsWidth);
     fishstarText = starCounter.label;
     fishTarget = starCounter.icon.node();

@@ -169,6 +169,12 @@ void PlayPanel::loadSelectedLevel() {
     Close();
 }
 
+void PlayPanel::onBackKey() {
+    // Leaving from under a shop or an offer would carry that along into the next scene.
+    const bool covered = MyUiManager::GetUICount() > 1;
+    if (!covered || *Transition::currentSceneType != SceneType::ZorvexGame) ClickBack();
+}
+
 void PlayPanel::ClickBack() {
     if (*Transition::currentSceneType == SceneType::ZorvexGame) {
         Transition::LoadLevel(SceneType::ZorvexMap);

@@ -24,7 +24,7 @@ public:
     void ResetUI() override;
     void Close() override;
     // In a level there is nothing behind it to go back to, so the key goes home.
-    void onBackKey() override { ClickBack(); }
+    void onBackKey() override;
 
     // Shows the crown meter or the stars, and how hard the level is.
     void CheckVictory();

@@ -72,8 +72,8 @@ PlayPanel::Places PlayPanel::layOutShared() {
     Node& window = sea_->node();
     kit::risingBubbles(window, {0, -80}, kWindow.x - 80, 130);
     VictoryGiftobj = VictoryGift::addTo(window, {});
-    hardTag_ = addTag(dialog.frame, "Hard", kit::Hue::Gold, 1);
-    veryHardTag_ = addTag(dialog.frame, "Very hard", kit::Hue::Coral, 2);
+    hardTag_ = addTag(dialog.frame, "Hard", kit::Hue::Coral, 1);
+    veryHardTag_ = addTag(dialog.frame, "Very hard", kit::Hue::Violet, 2);
 
     constexpr Vec2 kRemarkAt{0, 34};
     constexpr Vec2 kRemarkBox{490, 46};
@@ -127,7 +127,7 @@ void PlayPanel::layOutMask() {
     maskObj = kit::group(*panelRect, {}, kDesignSize * 4).setActive(false);
     kit::dimmer(*maskObj, 0.6f).add<Button>(ON_CLICK(PlayPanel::CloseMask));
 
-    Node& bubble = kit::card(*maskObj, {0, 124}, {560, 200}, kit::Card::Speech);
+    Node& bubble = kit::card(*maskObj, {0, 104}, {560, 200}, kit::Card::Speech);
     kit::image(bubble, "ui/speech_tail", {0, -99}, {48, 34});
     kit::caption(bubble, "Boosters! Pick one, and start the level with a special piece.", {0, 6}, {490, 150},
                  kit::ink(34));

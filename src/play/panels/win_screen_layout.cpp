@@ -34,8 +34,9 @@ void throwConfetti(Node& stage) {
 }  // namespace
 
 void wubWinPanel::layOut() {
-    Node& stage = kit::body(*this, 0.5f);
-    kit::rays(stage, {0, 200}, 1150, rgb(0xffe98a, 0.5f));
+    Node& stage = kit::body(*this, 0);
+    bg->addChild("Water").fillParent().add<Image>("panels/bright_water");
+    kit::rays(stage, {0, 200}, 1250, rgb(0xe4fff4, 0.6f));
     kit::risingBubbles(stage, {0, -700}, 720, 1300);
     Node& banner = *kit::ribbon(stage, "Well done!", {0, 386}, 640).node().parent();
     kit::bob(banner, 4, 3.4f);
@@ -54,6 +55,10 @@ void wubWinPanel::layOut() {
 }
 
 void wubWinPanel::layOutStars(Node& stage) {
+    Node& plate = kit::image(stage, "ui/plate", {0, 72}, {340, 72}).node();
+    kit::caption(plate, "Score", {-78, 1}, {132, 46}, {.size = 28, .colour = rgb(0x9fe8ff)});
+    scoreText = kit::label(plate, {66, 1}, {150, 56}, {.size = 42, .wrap = false});
+
     for (int i = 0; i < starCount; ++i) {
         const float side = kit::spread(i, starCount, 1);
         const float size = side == 0 ? 216 : 168;
@@ -65,15 +70,11 @@ void wubWinPanel::layOutStars(Node& stage) {
         kit::twinkles(star, {}, {size, size});
         stars.emplace_back(star);
     }
-
-    Node& plate = kit::image(stage, "ui/plate", {0, 84}, {340, 72}).node();
-    kit::caption(plate, "Score", {-78, 1}, {132, 46}, {.size = 28, .colour = rgb(0x9fe8ff)});
-    scoreText = kit::label(plate, {66, 1}, {150, 56}, {.size = 42, .wrap = false});
 }
 
 void wubWinPanel::layOutTreasure(Node& stage) {
     kit::image(stage, "panels/sandbank", {0, -252}, {700, 170});
-    stage.addChild("Octopus", {-232, -232}).setScale(0.86f).add<Skeleton>("octopus").play("cheer", true);
+    stage.addChild("Octopus", {-236, -240}).setScale(0.8f).add<Skeleton>("octopus").play("cheer", true);
 
     auto& clam = stage.addChild("Clam", kClamAt).add<Skeleton>("treasure_clam");
     clam.play("open");
@@ -82,9 +83,10 @@ void wubWinPanel::layOutTreasure(Node& stage) {
     zhuani = stage.addChild("PiggyBank", {240, -244}).add<Animator>("piggy_bank");
 
     coinObj = kit::group(stage, {0, -274});
-    kit::slab(*coinObj, {}, {260, 88}, kit::Hue::Violet);
-    kit::icon(*coinObj, "ui/coin", {-84, 4}, 70);
-    addCoinText = kit::label(*coinObj, {32, 6}, {150, 66}, kit::outlined(50, kit::Hue::Violet));
+    kit::image(*coinObj, "ui/plate", {}, {236, 78});
+    kit::icon(*coinObj, "ui/coin", {-98, 0}, 96);
+    addCoinText =
+        kit::label(*coinObj, {26, 2}, {150, 66}, {.size = 52, .colour = rgb(0xffe066), .wrap = false});
 }
 
 void wubWinPanel::layOutButtons(Node& stage) {
