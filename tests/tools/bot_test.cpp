@@ -43,9 +43,9 @@ TEST_F(BotTest, WinsALevelOfEveryGoalKind) {
         {"kind 11\n goals NGB:0\n spawn NGB:10 3", "......."},
     };
     for (const auto& [head, rows] : levels) {
-        relaunch();
         load(levelWith(head, rows));
         EXPECT_EQ(playOut().result, Result::Won) << head;
+        settle();
     }
 }
 

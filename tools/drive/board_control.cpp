@@ -41,6 +41,15 @@ bool panelIsUp(int frame) {
     });
 }
 
+// Panels outlive scenes, and a player would have closed the last level's before starting another.
+void closeLeftOverPanels() {
+    if (MyUiManager::GetUICount() == 0) return;
+    for (const Ref<MyUIBase>& handle : findLive<MyUIBase>()) {
+        MyUIBase& panel = *handle;
+        if (MyUiManager::GetUI(panelName(typeid(panel))) == handle) MyUiManager::CloseUI(panel);
+    }
+}
+
 Vec2 screenPointOf(Cell cell) {
     if (!levelIsRunning()) fail("no level is running");
     if (!board_view::level().contains(cell)) fail("row {}, column {} is off the board", cell.row, cell.col);
@@ -65,7 +74,9 @@ void startLevel(Driver& driver, int number, bool sideEvent) {
     LevelManager::setLevel(number);
     loadScene(sceneName(SceneType::ZorvexGame));
     // One frame loads the scene, and the next starts it.
-    driver.runFrames(2);
+    driver.runFrames();
+    closeLeftOverPanels();
+    driver.runFrames();
 }
 
 void startLevel(Driver& driver, const pack::LevelSource& level) {
