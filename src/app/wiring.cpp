@@ -19,6 +19,7 @@ namespace ostrel {
 
 void registerEverything() {
     registerFrame();
+    registerHome();
     registerScene(std::string(sceneName(SceneType::ZorvexMap)), buildHomeScene);
     registerScene(std::string(sceneName(SceneType::ZorvexGame)), buildGameScene);
     registerGameTemplates();

@@ -68,7 +68,7 @@ void LevelSceneUI::layOut() {
     mask = kit::dimmer(node()).setOrder(draw_order::kHomeGuideMask).setActive(false);
     fingerObj = kit::group(node()).setOrder(draw_order::kHomeGuideFocus + 1).setActive(false);
     kit::bob(kit::icon(*fingerObj, "ui/hand", {44, -70}, 130).node(), 12, 1);
-    homeui = node().add<Animator>("home/interface");
+    homeui = node().add<Animator>("home_interface");
 
     addShop();
     addBoxes();
@@ -90,7 +90,7 @@ void LevelSceneUI::layOutPages() {
             background.add<Image>("home/wall", Image::Fit::Cover);
     }
     shopObj = content->addChild("Shop");
-    soldiersObj = content->addChild("Scenes");
+    soldiersObj = content->addChild("Scenes").setActive(false);
     mainObj = content->addChild("Main").setClips(true);
     skillObj = content->addChild("Maps").setClips(true);
     settingObj = content->addChild("Leaderboard");
@@ -111,7 +111,7 @@ void LevelSceneUI::layOutMainPage() {
     panelGroup = mainObj->addChild("Buttons").fillParent().setOrder(draw_order::kHomeButtons);
     layOutTopStrip();
     layOutBottomStrip();
-    mapani = mainObj->add<Animator>("home/main_page");
+    mapani = mainObj->add<Animator>("home_main_page");
     mapani->setBool("mapstatic", true);
 }
 
@@ -162,8 +162,8 @@ void LevelSceneUI::layOutBottomStrip() {
                                 {.hue = kit::Hue::Gold, .size = {140, 132}, .shape = kit::Shape::Tile},
                                 ON_CLICK(LevelSceneUI::ClickOpenStarMapPanel))
                         .node();
-    kit::icon(restore, "home/paint", {0, 26}, 104);
-    kit::caption(restore, "Restore", {0, -30}, {124, 36}, kit::outlined(26, kit::Hue::Gold));
+    kit::icon(restore, "home/paint", {0, 32}, 104);
+    kit::caption(restore, "Restore", {0, -22}, {124, 36}, kit::outlined(26, kit::Hue::Gold));
     TaskTip = kit::redDot(restore, {58, 58});
 
     places.cat =
@@ -189,7 +189,7 @@ void LevelSceneUI::layOutBottomStrip() {
 }
 
 void LevelSceneUI::layOutBottomBar() {
-    constexpr float kRowHeight = 52;
+    constexpr float kRowHeight = 24;
     bottomGroup = strip(node(), "Bar", 0).setOrder(draw_order::kHomeButtons + 1);
     bottomGroup->addChild("Back")
         .setAnchors(anchor::kBottomLeft, anchor::kBottomRight)
@@ -200,15 +200,15 @@ void LevelSceneUI::layOutBottomBar() {
 
     Node& buttons = kit::group(*bottomGroup, {0, kRowHeight});
     for (int i = 1; i < home_page::kCount; ++i) {
-        lineList.emplace_back(buttons.addChild("Line").add<Sprite>("home/bar_line").node());
+        lineList.emplace_back(buttons.addChild("Line", {0, 32}).add<Sprite>("home/bar_line").node());
     }
     chosenPlate_ = buttons.addChild("Chosen", {0, -kRowHeight}).add<Sprite>("home/bar_chosen").node();
     for (int page = 0; page < home_page::kCount; ++page) {
         auto& button = buttons.addChild("Page").add<MainBtn>(page);
         Node& face =
-            kit::pressable(button.node(), {0, -10}, {170, 170}, ON_CLICK_OF(button, MainBtn::OnClickBtn));
-        kit::icon(face, kPages.at(page).icon, {0, 26}, 128);
-        button.name = kit::caption(face, kPages.at(page).caption, {0, -40}, {210, 40}, kit::outlined(30));
+            kit::pressable(button.node(), {0, 20}, {170, 170}, ON_CLICK_OF(button, MainBtn::OnClickBtn));
+        kit::icon(face, kPages.at(page).icon, {0, 14}, 132);
+        button.name = kit::caption(face, kPages.at(page).caption, {0, -42}, {210, 40}, kit::outlined(30));
         btnList.emplace_back(button);
     }
 }

@@ -51,8 +51,9 @@ void LevelSceneUI::InitUIScale() {
 }
 
 void LevelSceneUI::onPagesMoved() {
-    // The maps start when they first come into view, so that the player sees their markers move.
+    // These start when they first come into view: most visits need neither, and the maps' markers move then.
     if (content->position().x < -1) maps_->setActive(true);
+    if (content->position().x > 1) soldiersObj->setActive(true);
     OnScrollScrollBarValueChange();
 }
 
@@ -80,6 +81,7 @@ void LevelSceneUI::ChangePage(int page) {
 void LevelSceneUI::OnScrollViewChangePageCallback(int page) {
     constexpr float kRestingScale = 0.7f;
     const Vec2 halfSlot{kSlotWidth / 2, 0};
+    if (page == home_page::kScenes && MapOpenPanel::action) MapOpenPanel::action->setUp();
     for (int i = 0; i < home_page::kCount; ++i) {
         const bool chosen = i == page;
         const Vec2 place = chosen ? btnPosList.at(i) + halfSlot : btnPosList.at(i < page ? i : i + 1);
@@ -102,7 +104,6 @@ void LevelSceneUI::DownBtClick(int icon) {
     IconScale(icon);
     levelScrollView->ChangePage(icon, true);
     places.tank->setActive(icon == home_page::kMain);
-    if (icon == home_page::kScenes && MapOpenPanel::action) MapOpenPanel::action->setUp();
 }
 
 void LevelSceneUI::IconScale(int icon) {

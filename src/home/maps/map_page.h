@@ -6,7 +6,9 @@
 
 namespace ostrel {
 
-class Image;
+namespace kit {
+class Slab;
+}
 
 // The page of the two level maps, with the switch between them.
 class MapPage final : public Component {
@@ -21,8 +23,8 @@ private:
     void onWake() override;
     void show(Kind kind);
 
-    std::array<Ref<Node>, 2> maps_;  // each is built when it is first shown
-    std::array<Ref<Image>, 2> tabs_;
+    Ref<Node> map_;
+    std::array<Ref<kit::Slab>, 2> tabs_;
 };
 
 }  // namespace ostrel

@@ -21,7 +21,7 @@ public:
 
 private:
     int index = 0;
-    Ref<Image> MapIcon;
+    Ref<Node> MapIcon;  // a window on the scene
     Ref<Node> suoObj;
     Ref<Label> title_;
     Ref<Image> progress_;

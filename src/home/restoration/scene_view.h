@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace ostrel {
@@ -12,8 +11,6 @@ class Skeleton;
 // One of the scenes of the main page, with each of its parts in ruins or restored.
 class newmapobj final : public Component {
 public:
-    static constexpr Vec2 kSize{720, 1540};
-
     explicit newmapobj(int scene) : scene_(scene) {}
 
     static newmapobj& addTo(Node& page, int scene);
