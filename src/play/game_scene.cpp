@@ -9,6 +9,7 @@
 #include "frame/backdrop.h"
 #include "frame/draw_order.h"
 #include "frame/panel_manager.h"
+#include "home/cat/cat_tasks.h"
 #include "home/rewards.h"
 #include "home/top_bar.h"
 #include "obstacles/breakage.h"
@@ -50,6 +51,7 @@ void buildGameScene() {
     MyUiManager::addToScene();
     TopUIPanel::addToScene(false);
     RewardManager::addToScene();
+    CatTaskManager::addToScene();
     addReefBackdrop(reefVariant());
 
     // Components start in the order in which they are added, and all the others need the level built.
