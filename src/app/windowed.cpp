@@ -7,6 +7,7 @@
 #include "data/table_columns.h"
 #include "engine/audio/sound_output.h"
 #include "engine/backend/window.h"
+#include "engine/render/picture.h"
 #include "engine/store/settings.h"
 
 namespace ostrel {
@@ -30,6 +31,7 @@ void playInWindow(const Options& options) {
                                .systemLanguage = std::string(languageFromEnvironment()),
                                .soundOutput = sound.get()};
     Game game(clock, settings, {.engine = engine, .home = home, .host = {.debug = options.debug}});
+    window.setIcon("app/icon");
     game.launch();
     window.run(game.engine());
 }

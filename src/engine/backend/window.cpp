@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "engine/backend/sdl_gpu.h"
+#include "engine/render/picture.h"
+#include "engine/render/picture_data.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/ui/input.h"
@@ -44,6 +46,16 @@ void handleWindowChange(const SDL_WindowEvent& event, Engine& engine) {
 
 Window::Window(const char* title) : gpu_(SdlGpu::openWindow(title, kDesignSize)) {}
 Window::~Window() = default;
+
+void Window::setIcon(Picture picture) const {
+    if (!picture) return;
+    constexpr int kPixelBytes = sizeof(std::uint32_t);
+    Bitmap bitmap = picture.data()->atlas->readPixels(*picture.data()->entry);
+    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        bitmap.pixels.data(), bitmap.width, bitmap.height, 0, bitmap.width * kPixelBytes, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(gpu_->window(), surface);
+    SDL_FreeSurface(surface);
+}
 
 Vec2 Window::pixels() const {
     return gpu_->pixels();

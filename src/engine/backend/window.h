@@ -9,6 +9,7 @@ union SDL_Event;
 namespace ostrel {
 
 class Engine;
+class Picture;
 class SdlGpu;
 
 // The game's window, and the loop that runs an engine in it.
@@ -18,6 +19,7 @@ public:
     explicit Window(const char* title);
     ~Window();
 
+    void setIcon(Picture picture) const;
     Vec2 pixels() const;
     // Feeds the engine input, runs its frames at its target rate and draws them, until it quits or the window
     // is closed. While the window is minimised the engine is paused, and nothing runs.
