@@ -12,6 +12,8 @@ class TargetItem;
 
 // Builds the widgets under the display's canvas, and wires them to it.
 void layOutDisplay(GameUI& display);
+// What only comes and goes: the win's banner and buttons, the streak's tray and the free colour bomb.
+void layOutOccasionalWidgets(GameUI& display);
 // Spreads the goals of a level over their plate.
 void arrangeGoals(const std::vector<Ref<TargetItem>>& goals);
 

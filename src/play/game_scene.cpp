@@ -17,6 +17,7 @@
 #include "play/goal_banner.h"
 #include "play/level_display.h"
 #include "play/level_play.h"
+#include "play/tutorial.h"
 #include "resolution/board_view.h"
 #include "resolution/effects.h"
 #include "resolution/flights.h"
@@ -70,8 +71,10 @@ void buildGameScene() {
     auto& display = canvas.add<GameUI>();
     display.boardRoot = board;
     layOutDisplay(display);
+    layOutOccasionalWidgets(display);
     play.goalBanner = canvas.addChild("GoalBanner").add<GoalBanner>();
     display.GuideUIObj = canvas.addChild("Tutorial").fillParent().setActive(false);
+    display.GuideUIObj->add<GuideUI>();
 }
 
 void registerGameTemplates() {

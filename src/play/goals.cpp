@@ -134,10 +134,7 @@ void GameUI::TargetEnd() {
     isWin = true;
     bosswin = true;
     if (bossani) bossani->setSpeed(0);
-    // Neither could be closed by hand from here on.
-    showPauseMenu(false);
-    if (propsSkillReadyIng) CloseLastPropsSkill();
-    level_panels::closeBuyMoves();
+    dismissPrompts();
 
     if (LevelManager::hd100) {
         if (!std::exchange(winPanelOpened_, true)) level_panels::openEventWin();

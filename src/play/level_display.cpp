@@ -9,10 +9,12 @@
 #include "frame/game_entry.h"
 #include "frame/transition.h"
 #include "platform/purchases.h"
+#include "play/fish_bowl.h"
 #include "play/goal_counter.h"
 #include "play/level_panels.h"
 #include "play/level_play.h"
 #include "play/star_meter.h"
+#include "play/tutorial.h"
 #include "resolution/board_view.h"
 #include "specials/booster_bar.h"
 
@@ -58,7 +60,9 @@ void GameUI::Init() {
     gameStarTop->Init();
     RefreshScore();
     showSoundSwitches();
-    if (timed) level_panels::openTimedIntro();
+    if (!timed) return;
+    fish10::addTo(*this);
+    level_panels::openTimedIntro();
 }
 
 void GameUI::onStart() {
@@ -124,6 +128,13 @@ void GameUI::showPauseMenu(bool open) {
         pauseMenu->setActive(false);
         pauseButton->clearOrder();
     });
+}
+
+void GameUI::dismissPrompts() {
+    showPauseMenu(false);
+    if (propsSkillReadyIng) CloseLastPropsSkill();
+    if (GuideUI* tutorial = GuideUI::running()) tutorial->Skip();
+    level_panels::closeQuestions();
 }
 
 void GameUI::ClickBack() {

@@ -18,7 +18,10 @@ class Label;
 class PropsSkill;
 class PropsSkillBG;
 class Skeleton;
+class StreakTray;
 class TargetItem;
+class fish10;
+enum class SkillType;
 
 // Its node is the level's canvas.
 class GameUI final : public Component {
@@ -111,25 +114,39 @@ public:
 
     Ref<Animator> animation_Good;
 
-    // --- Winning and losing
+    // --- Winning (win_sequence.cpp)
 
+    // Saves the win and starts the bonus phase, once.
     void Win();
-    void WinNextOpenPlay();
     // One more coin for the bonus counter.
     void addBonusCoin();
+    void UiClickSkip();
+    // Ends the bonus phase. What it has not played out is paid at a flat rate.
     void ClickSkip();
-    void Lose();
-    void Exit();
-
-    bool loseshowbuy = false;  // a hot offer has come between the last move and the loss
+    // Clears the level away, and brings the win screen.
+    void WinNextOpenPlay();
 
     int NewTargetWinNumber = 10;
 
-    // --- Granted special pieces
+    // --- Losing (losing.cpp)
 
-    void sendSelectInskill();
+    // These two do nothing once the level is won or lost.
+    void Lose();
+    void ReStart();  // the player has given up
+    // Goes home from the lose panel.
+    static void Exit();
+
+    bool loseshowbuy = false;  // a hot offer has come between the last move and the loss
+
+    // --- Granted special pieces (granted_pieces.cpp)
+
+    // Places what the player has brought into the level.
+    static void sendSelectInskill();
+    // Flies in what the win streak has earned.
     void SendSkill();
+    // Offers a colour bomb for a video, if this is the move for it. `pos` is the pointer's.
     void PD_AdFreeCSkillIsShow(Vec2 pos);
+    static void ClickAdFreeC_Skill();
     void AdFreeC_SkillReward();
 
     // --- Wired by the layouts
@@ -153,7 +170,14 @@ public:
     Ref<Image> bosstimeline;
     Ref<Image> bosstargetline;
     Ref<Label> bosstargetCountText;
-    Ref<Skeleton> bossani;
+    Ref<Skeleton> bossani;  // the shark that rams
+    Ref<fish10> fish10obj;  // the bowl
+    Ref<Node> winAnim;
+    Ref<Node> skipAnim;  // the bonus phase's skip button
+    Ref<Node> adsani;    // warns of an interstitial
+    Ref<StreakTray> SendSkillObjX;
+    Ref<Node> AdFreeC_SkillObj;
+    Ref<Skeleton> adFreeC_SkillAnimObj;
     std::vector<Ref<PropsSkill>> propsSkills;
     Ref<PropsSkillBG> propsSkillBG;
     Ref<Node> pauseButton;
@@ -189,7 +213,35 @@ private:
     void flybosstime(Vec2 startPos);
     void landGoalToken();
     void showGoalBar();
+    // Takes away the menus, questions and hints that nobody could answer once the level is over.
+    void dismissPrompts();
 
+    // win_sequence.cpp
+    void SetUserData() const;
+    void saveBestStars() const;
+    Routine WinSkillingIE();
+    void winGold();
+    Routine convertMovesLeft();
+    Routine fireSpecialPieces() const;
+    Routine WaitOpenWinIE();
+    Routine runads();
+    void showadsani();
+    void showadsani1();
+
+    // losing.cpp
+    bool endInLoss();
+    static void LoseData();
+
+    // granted_pieces.cpp
+    std::vector<SkillType> GetSendSkill();
+    Routine IESendSkill();
+    void ShowAdFreeC_SkillObj(Vec2 pos);
+
+    RoutineHandle winCor_;
+    int winLeftStep_ = 0;     // the moves left as the bonus phase began
+    bool winSkill_ = false;   // the win sequence has started
+    bool CLickauto_ = false;  // the bonus phase has run to its end, so its coins are counted
+    bool winUi_ = false;      // the win screen is on its way
     RoutineHandle menuClosing_;
     bool showtime_ = true;    // the clock's text has not been written yet
     int currentCountLs_ = 0;  // single goal: items that are neither collected nor in the air

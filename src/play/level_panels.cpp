@@ -3,7 +3,9 @@
 #include "frame/panel_manager.h"
 #include "frame/panel_names.h"
 #include "play/panels/buy_moves_panel.h"
+#include "play/panels/crown_help_panel.h"
 #include "play/panels/lose_panel.h"
+#include "play/panels/timed_intro_panel.h"
 #include "play/panels/timed_win_panel.h"
 
 namespace ostrel::level_panels {
@@ -12,7 +14,9 @@ void registerAll() {
     MyUiManager::registerPanel<PlayPanel>();
     MyUiManager::registerPanel<LosePanel>();
     MyUiManager::registerPanel<LoseBuyStepPanel>();
+    MyUiManager::registerPanel<TimeGuidePanel>();
     MyUiManager::registerPanel<TimewinPanel>();
+    MyUiManager::registerPanel<VictoryGiftPanel>();
 }
 
 void resetBuyMoves() {
@@ -24,8 +28,14 @@ void openBuyMoves() {
     if (!MyUiManager::isShown(panel_name::kBuyMoves)) MyUiManager::OpenUI<LoseBuyStepPanel>();
 }
 
-void closeBuyMoves() {
-    if (MyUiManager::isShown(panel_name::kBuyMoves)) MyUiManager::CloseUI<LoseBuyStepPanel>();
+void closeQuestions() {
+    for (const std::string_view question : {panel_name::kBuyMoves, panel_name::kGiveUp}) {
+        if (MyUiManager::isShown(question)) MyUiManager::CloseUI(question);
+    }
+}
+
+void openTimedIntro() {
+    MyUiManager::OpenUI<TimeGuidePanel>();
 }
 
 void openTimedWin() {
@@ -34,6 +44,14 @@ void openTimedWin() {
 
 void openEventWin() {
     MyUiManager::OpenUIWindow(panel_name::kEventWin);
+}
+
+void openEventLoss() {
+    MyUiManager::OpenUIWindow(panel_name::kEventLoss);
+}
+
+void openLoss() {
+    MyUiManager::OpenUI<LosePanel>();
 }
 
 void openBoosterShop(RewardType booster) {

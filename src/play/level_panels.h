@@ -10,11 +10,13 @@ void registerAll();
 // A new attempt: the offer of more moves has not been shown yet.
 void resetBuyMoves();
 void openBuyMoves();
-// At once, if it is open.
-void closeBuyMoves();
+// The offer of more moves and the question whether to give up: at once, if they are open.
+void closeQuestions();
 void openTimedIntro();
 void openTimedWin();
 void openEventWin();
+void openEventLoss();
+void openLoss();
 // Offers a booster of which the player has none.
 void openBoosterShop(RewardType booster);
 // Asks whether to give up.

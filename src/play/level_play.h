@@ -16,6 +16,7 @@ class Obj_EScript;
 class Obj_WJJ;
 class obj_GT;
 class obj_deng;
+struct AnimationEvent;
 
 enum class GameEndState { No = 0, Win = 1, Lose = 2, Restart = 3, Exit = 4, Win2 = 5 /* won again */ };
 
@@ -112,12 +113,13 @@ public:
 
     bool tiao = false;  // the balloons are waiting to rise
 
-    // --- The clock, running out of moves, and losing
+    // --- The clock, running out of moves, and losing (level_clock.cpp, losing.cpp)
 
     // Starts a timed level's clock.
     void bosstime();
     // Offers more moves once the board has settled.
     void OpenLoseBuyStepPanel();
+    // Books the loss, once an attempt.
     static void LoseGame();
     static void winclearLose();
 
@@ -153,7 +155,13 @@ private:
     void raiseAssistMeter();
     void addskillPower();
 
+    Routine IETIME();
+    static void HandleAnimationStateEvent(const AnimationEvent& event);
+    static Routine IEOpenLoseBuyStepPanel();
+
     bool ready_ = false;
+    bool lossBooked_ = false;
+    RoutineHandle clock_;
     Press press_ = Press::Elsewhere;
     Vec2 startFingerPos_;
     double uptime_ = 0;  // the last release, in milliseconds

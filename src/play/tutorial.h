@@ -1,16 +1,24 @@
 // Walks the player through a level's tutorial script, the first time the level is started.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "board/cell.h"
 #include "engine/core/global.h"
 #include "engine/core/grid.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "play/tutorial_script.h"
 
 namespace ostrel {
 
+class GuideHandPoint;
+class Label;
 class Obj;
 
+// Its node is switched on a moment into the level. It then runs, or removes itself.
 class GuideUI final : public Component {
 public:
     static inline Ref<GuideUI> instance;  // absent unless a tutorial is running
@@ -21,12 +29,15 @@ public:
     static GuideUI* running() { return isGuideIng ? instance.get() : nullptr; }
 
     void ClickNextStep();
+    // The continue button.
+    void ClickNextStepIE();
     // Advances after a pause.
     Routine Wait();
     // Lifts the step's cells above the mask; with `click`, also points at those to tap.
     void HightLayerShow(bool click);
     // Drops every lift, and hides the step.
     void ClearGridHightLayer();
+    void Skip() { Close(); }
 
     int stepNumber = 1;  // of the next step to read
     std::string GuideType;
@@ -34,6 +45,37 @@ public:
     int propsIndex = -1;         // the booster that the step asks for
     Ref<Obj> game1;              // the pieces of the swap that it asks for
     Ref<Obj> game2;
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+
+    void NextData();
+    void NextS();
+    void Next(const GuideStep& step);
+    void Close();
+    bool hasStepsLeft() const { return stepNumber <= std::ssize(script_); }
+    std::vector<Cell> cellsMarked(int mark) const;
+    void askForSwap();
+    void HandClickAnim(int boosterSlot);
+    Routine keepLifted();
+
+    // tutorial_layout.cpp
+    void layOut();
+    void showSpeech(const GuideStep& step);
+
+    std::vector<GuideStep> script_;
+    RoutineHandle nextCor_;
+    RoutineHandle lifting_;
+    std::int64_t shownInFrame_ = 0;
+
+    Ref<Node> scenery_;  // all that a step shows
+    Ref<Node> mask_;
+    Ref<Node> guiWarnPanel_;
+    Ref<Label> guiWarnText_;
+    Ref<Node> guiWarnBt_;
+    Ref<Node> speaker_;
+    Ref<GuideHandPoint> handPointAnim_;
 };
 
 }  // namespace ostrel

@@ -33,16 +33,6 @@ Sprite& spriteOf(const Node& flyer, std::string_view child) {
     return Ref<Node>(flyer.find(child))->require<Sprite>();
 }
 
-Picture iconOf(SkillType kind) {
-    switch (kind) {
-        case SkillType::X_SKILL: return MyResources::skillSprites_X[0];
-        case SkillType::H_SKILL: return MyResources::skillSprites_H[0];
-        case SkillType::V_SKILL: return MyResources::skillSprites_V[0];
-        case SkillType::C_SKILL: return MyResources::skillSprites_C;
-        default: return MyResources::skillSprites_T[0];
-    }
-}
-
 int typeOf(std::string_view key) {
     return DataGameObj::GetKeyAndType_Int(key, DataGameObjType::type);
 }
@@ -190,6 +180,16 @@ Routine FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos) {
     co_await seconds(0.5f);
     --waiting_;
     NewFlyObj(levelsType, startPos);
+}
+
+Picture FlyGeneration::iconOf(SkillType kind) {
+    switch (kind) {
+        case SkillType::X_SKILL: return MyResources::skillSprites_X[0];
+        case SkillType::H_SKILL: return MyResources::skillSprites_H[0];
+        case SkillType::V_SKILL: return MyResources::skillSprites_V[0];
+        case SkillType::C_SKILL: return MyResources::skillSprites_C;
+        default: return MyResources::skillSprites_T[0];
+    }
 }
 
 void FlyGeneration::sendSkill(const Node& start, Ref<Obj> piece, SkillType skillType) {

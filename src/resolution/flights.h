@@ -43,6 +43,7 @@ public:
     // The flight of a single goal's item, half a second from now.
     Routine Wait(LevelsType levelsType, Vec2 startPos);
 
+    static Picture iconOf(SkillType kind);
     // An icon flies from a widget onto a piece, and makes it special.
     void sendSkill(const Node& start, Ref<Obj> piece, SkillType skillType);
     // The same with a line or a bomb at random, for the moves left after a win.

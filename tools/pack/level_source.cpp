@@ -53,6 +53,12 @@ std::vector<Amount> readWeights(const Words& words, std::string_view letters) {
     return weights;
 }
 
+// Clear of what a step of that type points at: under the goals, over the boosters, or above the board.
+int usualSpeechHeight(std::string_view type) {
+    if (type == "2") return 170;
+    return code::isAnyOf(type, "3", "4", "5", "14") ? -190 : 280;
+}
+
 class Parser final {
 public:
     Parser(Path file, const LevelVocabulary& words) : file_(std::move(file)), words_(words) {}
@@ -182,6 +188,7 @@ private:
         TutorialStep& step = level().tutorial.emplace_back();
         step.type = words[0];
         step.text = words[1];
+        step.y = usualSpeechHeight(step.type);
         if (words.size() > 2) {
             step.x = readNumber(words[2], -kLargest, kLargest);
             step.y = readNumber(words[3], -kLargest, kLargest);

@@ -36,7 +36,7 @@ void LosePanel::ClickExit() {
     Close();
     AudioManage::Bt();
     GameManager::gameEndState = GameEndState::Exit;
-    GameUI::instance->Exit();
+    GameUI::Exit();
     PayManager::ShowInterstitialAd(GameEndState::Exit);
 }
 
