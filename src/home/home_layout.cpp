@@ -207,7 +207,7 @@ void LevelSceneUI::layOutBottomBar() {
         auto& button = buttons.addChild("Page").add<MainBtn>(page);
         Node& face =
             kit::pressable(button.node(), {0, 20}, {170, 170}, ON_CLICK_OF(button, MainBtn::OnClickBtn));
-        kit::icon(face, kPages.at(page).icon, {0, 14}, 132);
+        kit::icon(face, kPages.at(page).icon, {0, 21}, 128);
         button.name = kit::caption(face, kPages.at(page).caption, {0, -42}, {210, 40}, kit::outlined(30));
         btnList.emplace_back(button);
     }

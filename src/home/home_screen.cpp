@@ -203,10 +203,14 @@ void LevelSceneUI::setCloseUp(bool on) {
     for (const Ref<Node>& group : {panelGroup, bottomGroup}) {
         tween::fade(group->setTakesInput(!on), on ? 0 : 1, kFadeSeconds);
     }
-    // A fade that is cut short must not let go of the next fish.
-    tween::killAll(*yuPanelGroup);
     const Tween fade = tween::fade(yuPanelGroup->setTakesInput(on), on ? 1 : 0, kFadeSeconds);
-    if (!on) fade.onComplete({this, [this] { letSwim(std::exchange(currentYuItem, nullptr)); }});
+    if (!on) fade.onComplete({this, [this, fish = currentYuItem] { endCloseUp(fish); }});
+}
+
+// The tank may have begun another close-up during the fade.
+void LevelSceneUI::endCloseUp(const Ref<FishItem>& fish) {
+    if (!yuPanelGroup->takesInput()) currentYuItem = nullptr;
+    if (fish && fish != currentYuItem) letSwim(fish);
 }
 
 void LevelSceneUI::ClcikOpenPlayUI() {

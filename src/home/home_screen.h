@@ -158,6 +158,7 @@ private:
     Routine flyRewards(RewardType rewardType, int count);
     void FlyProp(const RewardControl& rewards);
     void setCloseUp(bool on);
+    void endCloseUp(const Ref<FishItem>& fish);
 
     void initbt();
     void InitUIScale();

@@ -50,8 +50,10 @@ void MapCell::layOut() {
         Btns.emplace_back(MapBtnPar->addChild("Level").add<MapBtn>());
         Btns.back()->layOut();
     }
-    LastCloud = node().addChild("Cloud", {kSize.x / 2, kSize.y}).setScale({1, 2}).setDepth(kLevelButtonDepth);
-    LastCloud->add<Skeleton>("map_cloud").play("static", true);
+    LastCloud = node().addChild("Clouds", {kSize.x / 2, 0}).setDepth(kLevelButtonDepth);
+    for (const float height : {0.55f, 0.775f, 1.0f}) {
+        LastCloud->addChild("Cloud", {0, height * kSize.y}).add<Skeleton>("map_cloud").play("static", true);
+    }
 }
 
 // On every other picture the trail is mirrored.

@@ -76,6 +76,8 @@ void StarMapPanel::showProgress() {
         if (part < kPartsPerScene) slot->Init(scene, part++);
     }
 
+    showPrize(kPartsPerScene - restored);
+
     const bool opened = restored == kPartsPerScene && restoration::boxOpened();
     const bool lastScene = scene == restoration::kScenes - 1;
     openbox->setActive(restored == kPartsPerScene && !opened);

@@ -53,6 +53,8 @@ public:
 private:
     void layOutEndings(Node& page, Vec2 at);
     void showProgress();
+    // In the rows that the slots no longer need.
+    void showPrize(int partsLeft);
     void showStars(int count);
     void endfly(int part);
 
@@ -64,6 +66,7 @@ private:
     Ref<Label> Linetext;
     Ref<Label> nowstar;
     int intcount = 0;
+    Ref<Node> prize_;
     Ref<Node> openbox;
     Ref<Node> UnMapObj;
     Ref<Node> witeupdateobj;

@@ -4,12 +4,20 @@
 
 namespace ostrel {
 
+namespace {
+
+constexpr Vec2 kSlotSize{548, 122};
+constexpr float kSlotPitch = 128;
+constexpr int kSlots = 3;
+
+}  // namespace
+
 void starMap1obj::layOut(bool buys) {
     constexpr Vec2 kPriceAt{166, 0};
-    Node& card = kit::card(node(), {}, {548, 122}, buys ? kit::Card::Gold : kit::Card::Inset);
+    Node& card = kit::card(node(), {}, kSlotSize, buys ? kit::Card::Gold : kit::Card::Inset);
     kit::card(card, {-208, 2}, {108, 100}, kit::Card::Deep);
     imgicon = kit::icon(card, {}, {-208, 2}, 90);
-    name_ = kit::label(card, {-34, 2}, {216, 90}, kit::ink(30, Align::Left));
+    name_ = kit::label(card, {-40, 2}, {200, 90}, kit::ink(30, Align::Left));
     if (buys) {
         starCount = kit::button(card, kPriceAt, {.size = {184, 94}, .currency = "ui/star"},
                                 ON_CLICK(starMap1obj::clicks))
@@ -22,7 +30,6 @@ void starMap1obj::layOut(bool buys) {
 }
 
 void StarMapPanel::layOut() {
-    constexpr int kSlots = 3;
     constexpr Vec2 kWindowSize{532, 370};
     constexpr Vec2 kWindowAt{0, 234};
     constexpr Vec2 kSlotsAt{0, -242};
@@ -43,12 +50,22 @@ void StarMapPanel::layOut() {
 
     for (int i = 0; i < kSlots; ++i) {
         auto& slot =
-            kit::group(page, kSlotsAt - Vec2{0, kit::spread(i, kSlots, 128)}).add<starMap1obj>(*this);
+            kit::group(page, kSlotsAt - Vec2{0, kit::spread(i, kSlots, kSlotPitch)}).add<starMap1obj>(*this);
         slot.layOut(i == 0);
         starMap1objList.emplace_back(slot);
     }
+    prize_ = kit::card(page, kSlotsAt - Vec2{0, kSlotPitch + kSlotSize.y / 2}, kSlotSize)
+                 .setPivot(anchor::kBottom);
+    kit::bob(kit::icon(*prize_, "ui/gift", {-196, 2}, 104).node(), 4);
+    kit::caption(*prize_, "Restore every part to earn a box of gifts!", {62, 2}, {380, 96}, kit::ink(28));
     layOutEndings(page, kSlotsAt);
     flystart = kit::group(page, stars.node.position() + stars.icon.node().position());
+}
+
+void StarMapPanel::showPrize(int partsLeft) {
+    const auto freeRows = static_cast<float>(kSlots - partsLeft);
+    prize_->setActive(partsLeft > 0 && freeRows > 0)
+        .setSize(kSlotSize + Vec2{0, (freeRows - 1) * kSlotPitch});
 }
 
 void StarMapPanel::layOutEndings(Node& page, Vec2 at) {

@@ -12,8 +12,8 @@ namespace ostrel {
 
 namespace {
 
-constexpr Vec2 kWindowSize{580, 400};
-constexpr float kRowHeight = 560;
+constexpr Vec2 kWindowSize{580, 540};
+constexpr float kRowHeight = 720;
 constexpr float kHeadingHeight = 150;
 
 int partsRestoredIn(int scene) {
@@ -32,12 +32,12 @@ void MapOpenBtn::layOut() {
     kit::icon(*suoObj, "ui/lock", {}, 140);
     kit::image(node(), "home/window_frame", kWindowAt, kWindowSize + Vec2{24, 24});
 
-    kit::slab(node(), {0, 230}, {400, 84}, kit::Hue::Violet);
-    title_ = kit::label(node(), {0, 235}, {350, 60}, kit::outlined(38, kit::Hue::Violet));
-    const kit::Bar bar = kit::progressBar(node(), {0, -222}, {420, 44});
+    kit::slab(node(), {0, 312}, {400, 84}, kit::Hue::Violet);
+    title_ = kit::label(node(), {0, 317}, {350, 60}, kit::outlined(38, kit::Hue::Violet));
+    const kit::Bar bar = kit::progressBar(node(), {0, -294}, {420, 44});
     progress_ = bar.fill;
     progressText_ = bar.label;
-    doneMark_ = kit::icon(node(), "ui/tick", {214, -214}, 76).node();
+    doneMark_ = kit::icon(node(), "ui/tick", {214, -286}, 76).node();
 }
 
 void MapOpenBtn::initmapbtn(int scene) {
