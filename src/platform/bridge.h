@@ -59,6 +59,9 @@ public:
     static void ShowVideoAd(std::string_view placementKey);
     // Whether an interstitial is due and ready; plays it unless this is a dry run.
     static bool ShowInterstitialAd(std::string_view placement, bool dryRun);
+    // For the cheat panel: these play an ad whatever the rules say.
+    static void debugvideo();
+    static void debugins();
 
     // Login, cloud copy and leaderboard.
     static void facebooklogin();

@@ -56,6 +56,15 @@ void TarviSDK::ShowVideoAd(std::string_view placementKey) {
     tell("playvideo");
 }
 
+void TarviSDK::debugvideo() {
+    videoOwed = true;
+    tell("playvideo");
+}
+
+void TarviSDK::debugins() {
+    tell("playins");
+}
+
 bool TarviSDK::ShowInterstitialAd(std::string_view placement, bool dryRun) {
     logInfo("ShowInterstitialAd=local={}", placement);
     const std::string todayKey = "todayIns" + Ulti::GetNowTime_Day();

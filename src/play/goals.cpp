@@ -5,6 +5,7 @@
 #include "data/utilities.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
+#include "platform/bridge.h"
 #include "play/goal_counter.h"
 #include "play/level_display.h"
 #include "play/level_panels.h"
@@ -131,7 +132,7 @@ Routine GameUI::checkwin() {
 
 void GameUI::TargetEnd() {
     if (isLost) return;
-    isWin = true;
+    (TarviSDK::autorun ? Debugwin : isWin) = true;
     bosswin = true;
     if (bossani) bossani->setSpeed(0);
     dismissPrompts();

@@ -107,6 +107,7 @@ public:
     bool bosswin = false;                           // nothing is
     bool bwins = true;                              // the periodic check has not declared the win yet
     bool winstates = false;                         // developer tools: the goals count as met
+    bool Debugwin = false;                          // and the autoplay has met them: in place of isWin
 
     // --- Praise
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -68,6 +69,8 @@ public:
     bool propsSkillIng = false;   // a booster is at work
     int skillPlayTwoBombIng = 0;
     bool debugMove = false;  // any two neighbours swap, and no move is booked
+    // While set, a press on a loose piece goes here instead.
+    Callback<Obj&> onDebugPress;
 
     // --- Moves (move_booking.cpp)
 

@@ -4,6 +4,7 @@
 #include "board/piece_pool.h"
 #include "data/user_data.h"
 #include "engine/engine.h"
+#include "platform/bridge.h"
 #include "play/level_display.h"
 #include "play/level_play.h"
 #include "play/tutorial.h"
@@ -80,7 +81,7 @@ void GameManager::ClearAllData() {
     wait = false;
     GameUI& display = *GameUI::instance;
     if (levelIs(LevelsType::Coins)) {
-        if (DataManager::moveStep() == 1) display.isWin = true;
+        if (DataManager::moveStep() == 1 && !TarviSDK::autorun) display.isWin = true;
     } else if (DataManager::moveStep() <= 1 && !display.isWin) {
         gamePaused = true;
         OpenLoseBuyStepPanel();

@@ -134,6 +134,9 @@ void GameManager::firstContact() {
     if (!touched) return;
     if (finerskill(*touched)) {
         press_ = Press::Booster;
+    } else if (onDebugPress && isLoose(*touched)) {
+        onDebugPress(*touched);
+        press_ = Press::Spent;
     } else if (isLoose(*touched) && touched->isIdle()) {
         selectObj = touched;
         startFingerPos_ = pointer().position;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/backend/sdl_gpu.h"
+#include "engine/links.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_data.h"
 #include "engine/render/renderer.h"
@@ -51,8 +52,9 @@ void Window::setIcon(Picture picture) const {
     if (!picture) return;
     constexpr int kPixelBytes = sizeof(std::uint32_t);
     Bitmap bitmap = picture.data()->atlas->readPixels(*picture.data()->entry);
-    SDL_Surface* const surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        bitmap.pixels.data(), bitmap.width, bitmap.height, 0, bitmap.width * kPixelBytes, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* const surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 0,
+                                           bitmap.width * kPixelBytes, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(gpu_->window(), surface);
     SDL_FreeSurface(surface);
 }
@@ -62,6 +64,9 @@ Vec2 Window::pixels() const {
 }
 
 void Window::run(Engine& engine) {
+    linkOpener = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) logWarning("cannot open a link: {}", SDL_GetError());
+    };
     Renderer renderer(*gpu_);
     SteadyClock::time_point due = SteadyClock::now();
     while (!engine.quitting()) {
