@@ -33,7 +33,15 @@ DriverOptions optionsOf(std::string_view script) {
 class Scenario : public testing::WithParamInterface<std::string>, public GameTest {
 protected:
     Scenario() : GameTest(optionsOf(scriptOf(GetParam()))) {}
-    void SetUp() override {}  // the script launches the game itself
+    // The script launches the game itself, and names its files from the top of the source tree.
+    void SetUp() override { std::filesystem::current_path(sourcePath(".")); }
+    void TearDown() override {
+        std::filesystem::current_path(folderBefore_);
+        GameTest::TearDown();
+    }
+
+private:
+    std::filesystem::path folderBefore_ = std::filesystem::current_path();
 };
 
 TEST_P(Scenario, Plays) {

@@ -40,7 +40,7 @@ TEST_F(BuyMovesTest, EachOfferInALevelCostsMore) {
     MyUiManager::CloseUI<BuyGoldPanel>();
     EXPECT_THAT(labels(), Contains("1234"));
 
-    level_panels::closeBuyMoves();
+    MyUiManager::CloseUI("LoseBuyStepPanel");
     drive("native setjiage pianyi");
     enterLevel(4);
     offer();
@@ -64,7 +64,7 @@ TEST_F(BuyMovesTest, TheVideoIsWithdrawnFromThoseWhoHaveHadEnough) {
             offer();
             driver.execute("click LoseBuyStepPanel::ClickLookStepAds");
             wait(1);
-            level_panels::closeBuyMoves();
+            MyUiManager::CloseUI("LoseBuyStepPanel");
         }
         EXPECT_EQ(movesLeft() - movesBefore, 5 * player.videosAllowed) << player.key;
         settings().erase(player.key);

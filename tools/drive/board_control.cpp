@@ -73,10 +73,9 @@ void startLevel(Driver& driver, int number, bool sideEvent) {
     LevelManager::hd100 = sideEvent;
     LevelManager::setLevel(number);
     loadScene(sceneName(SceneType::ZorvexGame));
-    // One frame loads the scene, and the next starts it.
-    driver.runFrames();
+    // Before the load, since a timed level opens a panel of its own as it starts.
     closeLeftOverPanels();
-    driver.runFrames();
+    driver.runFrames(2);
 }
 
 void startLevel(Driver& driver, const pack::LevelSource& level) {

@@ -92,12 +92,8 @@ void LoseBuyStepPanel::ClickClose() {
     GameManager::gameEndState = GameEndState::Lose;
     Close();
     GameUI& display = *GameUI::instance;
-    if (LevelManager::hd100) {
-        display.isLost = true;
-        MyUiManager::OpenUIWindow(panel_name::kEventLoss);
-        return;
-    }
-    const std::string_view offer = LevelManager::level() > kLastLevelWithoutOffers ? hotOfferOnSale() : "";
+    const bool mayOffer = !LevelManager::hd100 && LevelManager::level() > kLastLevelWithoutOffers;
+    const std::string_view offer = mayOffer ? hotOfferOnSale() : "";
     if (offer.empty()) {
         display.Lose();
         return;
