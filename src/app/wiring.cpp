@@ -8,6 +8,7 @@
 #include "frame/panel_manager.h"
 #include "frame/scene_type.h"
 #include "home/home_scene.h"
+#include "home/pets.h"
 #include "home/top_bar.h"
 #include "platform/bridge.h"
 #include "platform/pay_error_panel.h"
@@ -24,6 +25,7 @@ void registerEverything() {
     registerScene(std::string(sceneName(SceneType::ZorvexGame)), buildGameScene);
     registerGameTemplates();
     level_panels::registerAll();
+    registerPetPanels();
     MyUiManager::registerPanel<PayErrorPanel>();
 }
 

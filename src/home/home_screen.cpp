@@ -14,6 +14,8 @@
 #include "frame/resources.h"
 #include "frame/transition.h"
 #include "home/boxes/star_box.h"
+#include "home/cat/cat.h"
+#include "home/fish/collection.h"
 #include "home/pager.h"
 #include "home/rewards.h"
 #include "home/top_bar.h"
@@ -34,23 +36,12 @@ constexpr int kEventLevels = 300;
 constexpr int kFirstKeyEventLevel = 25;
 constexpr int kKeysPerBox = 10;
 constexpr int kKeyEventSeconds = 3 * 24 * 60 * 60;
-constexpr std::array kFeedingTargets{1, 5, 10};
 
 constexpr std::string_view kFishButtonSound = "zestpopbutton";
 
 void clickAndOpen(std::string_view panel) {
     AudioManage::Bt();
     MyUiManager::OpenUIWindow(panel);
-}
-
-bool catHasCome() {
-    return UserData::DB_PassLevel.get() >= UserData::CatOpenLevel();
-}
-
-bool feedingRewardWaits(int target) {
-    const std::string counter = fmt::format("{}{}", LevelSceneUI::fishrenwustr, target);
-    return settings().getInt(counter) >= target &&
-           settings().getInt("today" + counter + Ulti::GetNowTime_Day()) == 0;
 }
 
 void saveLevelToCloud() {
@@ -126,8 +117,7 @@ void LevelSceneUI::refreshKeyEventButton() {
 }
 
 void LevelSceneUI::fishrenwuhongdianCheck() {
-    tiphongdianrenwufish->setActive(
-        std::any_of(kFeedingTargets.begin(), kFeedingTargets.end(), feedingRewardWaits));
+    tiphongdianrenwufish->setActive(std::ranges::any_of(kFeedingTasks, &FeedingTask::claimable));
 }
 
 void LevelSceneUI::resweiyubtn() {
@@ -227,12 +217,12 @@ void LevelSceneUI::clickhuodong100() {
 }
 
 void LevelSceneUI::clickzhangyu() {
-    clickAndOpen(catHasCome() ? panel_name::kCat : panel_name::kCatComesLater);
+    clickAndOpen(MySkin::hasCome() ? panel_name::kCat : panel_name::kCatComesLater);
 }
 
 void LevelSceneUI::ClickCat() {
     AudioManage::Bt();
-    if (!catHasCome()) MyUiManager::OpenUIWindow(panel_name::kCatComesLater);
+    if (!MySkin::hasCome()) MyUiManager::OpenUIWindow(panel_name::kCatComesLater);
 }
 
 void LevelSceneUI::SettingClick() {

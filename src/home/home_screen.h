@@ -37,7 +37,6 @@ inline constexpr int kCount = 5;
 class LevelSceneUI final : public Component {
 public:
     static constexpr float kBottomBarHeight = 128;
-    static constexpr std::string_view fishrenwustr = "fishrenwudb";  // starts the keys of the feeding tasks
 
     static inline Ref<LevelSceneUI> instance;
     // The player has come by the title's button.

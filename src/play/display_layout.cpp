@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "frame/draw_order.h"
 #include "frame/kit/kit.h"
+#include "home/cat/cat.h"
 #include "play/goal_counter.h"
 #include "play/level_display.h"
 #include "play/star_meter.h"
@@ -148,6 +149,7 @@ void addPauseMenu(GameUI& display) {
     dimming.add<Image>(rgb(0x041a3d, 0.68f));
     dimming.add<Button>(ON_CLICK_OF(display, GameUI::ClickPaused));
     kit::ribbon(menu.addChild("Title", {0, 120}), "Paused", {}, 520);
+    if (MySkin::hasCome()) MySkin::addInDivingBell(menu, {0, 320}, 240).isgamein = true;
 
     Node& tray = menu.addChild("Tray", kPauseAt).setAnchor(anchor::kBottom);
     kit::image(tray, "play/menu_tray", {0, kMenuPitch * 1.5f - 3}, {116, kMenuPitch * 3 + 124})

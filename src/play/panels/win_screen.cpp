@@ -14,6 +14,7 @@
 #include "frame/panel_manager.h"
 #include "frame/panel_names.h"
 #include "home/boxes/star_box.h"
+#include "home/cat/cat.h"
 #include "platform/bridge.h"
 #include "platform/placements.h"
 #include "platform/purchases.h"
@@ -38,13 +39,6 @@ constexpr float kFlyerStepSeconds = 0.2f;
 
 std::string gain(int coins) {
     return fmt::format("+{}", coins);
-}
-
-void playNextCatVoice() {
-    constexpr StoredInt kLastVoice{"zysound", 1};
-    constexpr int kVoices = 3;
-    kLastVoice.set(std::clamp(kLastVoice.get(), 0, kVoices) % kVoices + 1);
-    AudioManage::PlayME(fmt::format("zy{}", kLastVoice.get()));
 }
 
 // A coin or a star springs up, hangs for a moment and flies off. This ends as it arrives and starts to
@@ -120,7 +114,7 @@ void wubWinPanel::Show(const PanelArgs& objs) {
     Sequence().then(tween::scale(coinObj->setScale(0), 1.2f, 0.3f)).then(tween::scale(*coinObj, 1, 0.2f));
     btAdObj->setActive(UserData::DB_PassLevel.get() >= kFirstVideoLevel &&
                        PayManager::PD_CanShowVideoAd("win"));
-    after(kCatVoiceDelay, playNextCatVoice);
+    after(kCatVoiceDelay, MySkin::zysound);
 }
 
 Routine wubWinPanel::landStar(int index) {

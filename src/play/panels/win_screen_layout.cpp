@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "frame/kit/kit.h"
 #include "home/boxes/star_box.h"
+#include "home/cat/cat.h"
 #include "play/panels/win_screen.h"
 
 namespace ostrel {
@@ -75,6 +76,8 @@ void wubWinPanel::layOutStars(Node& stage) {
 void wubWinPanel::layOutTreasure(Node& stage) {
     kit::image(stage, "panels/sandbank", {0, -252}, {700, 170});
     stage.addChild("Octopus", {-236, -240}).setScale(0.8f).add<Skeleton>("octopus").play("cheer", true);
+
+    if (MySkin::hasCome()) MySkin::addInDivingBell(stage, {264, -32}, 170).iswinpanel = true;
 
     auto& clam = stage.addChild("Clam", kClamAt).add<Skeleton>("treasure_clam");
     clam.play("open");
