@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ostrel {
+
+// The boxes, the gifts and the side event.
+void registerGiftPanels();
+
+}  // namespace ostrel
