@@ -7,6 +7,7 @@
 #include "frame/game_entry.h"
 #include "frame/panel_manager.h"
 #include "frame/scene_type.h"
+#include "home/event/side_event.h"
 #include "home/home_scene.h"
 #include "home/pets.h"
 #include "home/top_bar.h"
@@ -43,6 +44,7 @@ void runStartUpHooks() {
     createNode("TarviSDK").add<TarviSDK>();
     GameEntry::Init();
     AudioManage::Init();
+    side_event::leave();
 }
 
 }  // namespace ostrel

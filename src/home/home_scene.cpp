@@ -4,6 +4,8 @@
 #include "frame/draw_order.h"
 #include "frame/panel_manager.h"
 #include "frame/start_scene.h"
+#include "home/event/side_event.h"
+#include "home/gifts/gift_panels.h"
 #include "home/home_screen.h"
 #include "home/restoration/restoration_panel.h"
 #include "home/rewards.h"
@@ -13,10 +15,12 @@ namespace ostrel {
 
 void registerHome() {
     MyUiManager::registerPanel<StarMapPanel>();
+    registerGiftPanels();
     home::onEnterHome = [] { LevelSceneUI::isLoadInThis = true; };
 }
 
 void buildHomeScene() {
+    side_event::leave();
     MyUiManager::addToScene();
     // Added before all that it lays out, so that it is the first of them to wake and to start.
     auto& screen = createCanvas("Home", draw_order::kHomeScreen).add<LevelSceneUI>();

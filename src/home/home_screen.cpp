@@ -13,8 +13,9 @@
 #include "frame/panel_names.h"
 #include "frame/resources.h"
 #include "frame/transition.h"
-#include "home/boxes/star_box.h"
+#include "home/boxes/box_buttons.h"
 #include "home/cat/cat.h"
+#include "home/event/side_event.h"
 #include "home/fish/collection.h"
 #include "home/pager.h"
 #include "home/rewards.h"
@@ -26,15 +27,11 @@ namespace ostrel {
 
 namespace {
 
-constexpr StoredInt kLastVisit{"nowruntime"};
-constexpr StoredInt kEventLevel{"myhdlevelindex", 1};
 constexpr StoredText kBuyFishPressed{"ClickBuyFish"};
 
 constexpr int kFirstFreeRewardLevel = 15;
 constexpr int kFirstEventLevel = 20;
-constexpr int kEventLevels = 300;
 constexpr int kFirstKeyEventLevel = 25;
-constexpr int kKeysPerBox = 10;
 constexpr int kKeyEventSeconds = 3 * 24 * 60 * 60;
 
 constexpr std::string_view kFishButtonSound = "zestpopbutton";
@@ -103,15 +100,14 @@ void LevelSceneUI::RefreshBox() {
 }
 
 void LevelSceneUI::refreshEventButton() {
-    hd100obj->setActive(UserData::DB_PassLevel.get() >= kFirstEventLevel &&
-                        kEventLevel.get() <= kEventLevels);
+    hd100obj->setActive(UserData::DB_PassLevel.get() >= kFirstEventLevel && !side_event::isFinished());
     kit::popIn(*hd100obj);
 }
 
 // The button that starts the hunt for keys stands in for the key box while that has nothing to show.
 void LevelSceneUI::refreshKeyEventButton() {
     const bool boxInUse =
-        UserData::WubIsInKeyBoxActiveIng() || UserData::DB_WubKeyBoxCount.get() >= kKeysPerBox;
+        UserData::WubIsInKeyBoxActiveIng() || UserData::DB_WubKeyBoxCount.get() >= KeyBox::openKeyCount;
     keyEventButton_->setActive(!boxInUse && UserData::DB_PassLevel.get() >= kFirstKeyEventLevel);
     places.keyBox->setActive(boxInUse);
 }

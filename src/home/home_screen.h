@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/kinds.h"
+#include "data/stored_value.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -37,6 +38,7 @@ inline constexpr int kCount = 5;
 class LevelSceneUI final : public Component {
 public:
     static constexpr float kBottomBarHeight = 128;
+    static constexpr StoredInt kLastVisit{"nowruntime"};  // in seconds since 1970, UTC
 
     static inline Ref<LevelSceneUI> instance;
     // The player has come by the title's button.

@@ -12,6 +12,7 @@
 #include "play/level_panels.h"
 #include "play/level_play.h"
 #include "play/tutorial.h"
+#include "specials/booster_words.h"
 #include "specials/shuffle_panel.h"
 
 namespace ostrel {
@@ -86,7 +87,8 @@ void PropsSkill::ClickPropsSkill() {
         level_panels::openBoosterShop(Ulti::PropsToRewardType(propsSkillType));
     } else if (propsSkillType == PropsSkillType::PropsSkill_3) {
         if (GuideUI::instance) GuideUI::instance->ClickNextStep();
-        // A booster that stayed armed behind the question would fire at the next touch, with its button at rest.
+        // A booster that stayed armed behind the question would fire at the next touch, with its button at
+        // rest.
         GameUI::instance->CloseLastPropsSkill();
         GameUI::instance->ShowProPsSkillUseBG2(propsSkillType, this);
         MyUiManager::OpenUI<Skill4Panel>();
@@ -114,16 +116,8 @@ void PropsSkillBG::Show(PropsSkillType type) {
     kit::popIn(*card);
     currentPropsSkillType = type;
     image->picture = MyResources::GetRewardPropsSkillSprite(type);
-    const auto write = [this](std::string_view title, std::string_view use) {
-        titletext->setText(translate(title));
-        text->setText(translate(use));
-    };
-    switch (type) {
-        case PropsSkillType::PropsSkill_0: write("Hammer", "Remove any obstacle!"); break;
-        case PropsSkillType::PropsSkill_1: write("Anchor", "Clear a column of obstacles!"); break;
-        case PropsSkillType::PropsSkill_2: write("Torpedo", "Clear a row of obstacles!"); break;
-        case PropsSkillType::PropsSkill_3: break;
-    }
+    titletext->setText(translate(wordsFor(type).name));
+    text->setText(translate(wordsFor(type).use));
 }
 
 }  // namespace ostrel

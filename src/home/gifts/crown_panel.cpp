@@ -25,7 +25,8 @@ float alongBar(float amount) {
 
 void CrownPanel::layOut() {
     Node& page =
-        kit::dialog(*this, {.title = "Crowns", .page = {600, 760}, .close = ON_CLICK(CrownPanel::Close)}).page;
+        kit::dialog(*this, {.title = "Crowns", .page = {600, 760}, .close = ON_CLICK(CrownPanel::Close)})
+            .page;
     Node& sea = kit::image(page, "panels/sea_dusk", {0, 228}, {552, 245}).node();
     kit::rays(sea, {0, 6}, 290);
     kit::bob(sea.addChild("Crown", {0, 2}).add<Sprite>("boxes/crown_on_cushion").node(), 4);
@@ -66,7 +67,7 @@ void CrownPanel::Show(const PanelArgs& objs) {
     MyUIBase::Show(objs);
     note_->setText(UserData::WubIsInCrownActiveIng()
                        ? translate("Win levels in a row, and start the next with special pieces!")
-                       : translate("Crowns come after level *.", UserData::kCrownLevel - 1));
+                       : translate("Play on to start winning crowns!"));
     showCrowns(UserData::DB_WubLastCrownNumber.get(), 0);
     after(kPause, [this] {
         UserData::DB_WubLastCrownNumber.set(UserData::DB_WubCrownNumber.get());
@@ -76,7 +77,8 @@ void CrownPanel::Show(const PanelArgs& objs) {
 
 void CrownPanel::showCrowns(int crowns, float duration) {
     count_->setText(fmt::format("x{}", crowns));
-    for (int step = 0; step < kSteps; ++step) backObjs.at(step)->setActive(step + 1 == std::min(crowns, kSteps));
+    for (int step = 0; step < kSteps; ++step)
+        backObjs.at(step)->setActive(step + 1 == std::min(crowns, kSteps));
 
     const float amount = fillValues.at(std::clamp(crowns, 0, kSteps + 1));
     tween::killAll(*fill);

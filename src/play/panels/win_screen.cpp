@@ -13,7 +13,7 @@
 #include "frame/kit/kit.h"
 #include "frame/panel_manager.h"
 #include "frame/panel_names.h"
-#include "home/boxes/star_box.h"
+#include "home/boxes/box_buttons.h"
 #include "home/cat/cat.h"
 #include "platform/bridge.h"
 #include "platform/placements.h"
@@ -199,7 +199,7 @@ Routine wubWinPanel::flyOneCoin(int index, bool last) {
 Routine wubWinPanel::FlyStar(int index) {
     co_await seconds(kFlyerInterval * static_cast<float>(index));
     AudioManage::PlayME(fmt::format("ui_star_{}", index + 1));
-    co_await hop(flyStars[index], starBox_->targetTr);
+    co_await hop(flyStars[index], starBox_->GetPosTr());
     UserData::DB_WubStarBoxCount.add(1);
     starBox_->Refresh();
     AudioManage::Play3DME("ui_card_end");

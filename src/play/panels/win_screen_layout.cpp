@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 #include "frame/kit/kit.h"
-#include "home/boxes/star_box.h"
+#include "home/boxes/box_buttons.h"
 #include "home/cat/cat.h"
 #include "play/panels/win_screen.h"
 
