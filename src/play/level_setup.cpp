@@ -54,8 +54,8 @@ void GameManager::onStart() {
 Routine GameManager::InitAllData() {
     Transition::currentSceneType = SceneType::ZorvexGame;  // the scene may have been loaded directly
     level_panels::resetBuyMoves();
+    GuideUI::isGuideIng = GuideUI::isDue();
     // The last level may have been left in the middle of its tutorial.
-    GuideUI::isGuideIng = false;
     GuideUI::click11 = false;
     gamePaused = true;
     try {

@@ -78,6 +78,7 @@ void GameManager::onUpdate() {
 
 bool GameManager::takesTouch() const {
     if (!ready_ || wait || gamePaused || shufflePlayIng || skillPlayIng || CheckQuic()) return false;
+    if (GuideUI::isAwaited()) return false;
     const GameUI& display = *GameUI::instance;
     return !display.isWin && !display.isLost && !display.isPaused && !display.bsendskilling;
 }

@@ -33,9 +33,17 @@ constexpr float kContinueDelay = 0.3f;
 constexpr float kBoosterEffectSeconds = 1.2f;
 constexpr float kLiftPoll = 0.1f;
 
+std::string startsKey() {
+    return fmt::format("guidel{}", LevelManager::level());
+}
+
+std::string scriptOfLevel() {
+    return TarviSDK::guideflag ? MyData::LoadGuideData_Text(LevelManager::level()) : "";
+}
+
 // Counts this start, and answers whether it is the level's first.
 bool countStart() {
-    const std::string key = fmt::format("guidel{}", LevelManager::level());
+    const std::string key = startsKey();
     const int starts = settings().getInt(key) + 1;
     settings().setInt(key, starts);
     return starts == 1;
@@ -52,9 +60,13 @@ void openBoosterButtons(bool open) {
 
 }  // namespace
 
+bool GuideUI::isDue() {
+    return !LevelManager::hd100 && settings().getInt(startsKey()) == 0 && !scriptOfLevel().empty();
+}
+
 void GuideUI::onStart() {
-    const bool wanted = TarviSDK::guideflag && !GameUI::instance->isWin && !GameUI::instance->isLost;
-    const std::string script = wanted ? MyData::LoadGuideData_Text(LevelManager::level()) : "";
+    const bool isOver = GameUI::instance->isWin || GameUI::instance->isLost;
+    const std::string script = isOver ? "" : scriptOfLevel();
     if (script.empty() || !countStart()) return Close();
 
     instance = this;

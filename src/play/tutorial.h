@@ -27,6 +27,10 @@ public:
 
     // The running tutorial, if there is one.
     static GuideUI* running() { return isGuideIng ? instance.get() : nullptr; }
+    // The level that is being set up is going to run its tutorial.
+    static bool isDue();
+    // It is due, and has not begun. Until it does, nothing may disturb the board that it was written for.
+    static bool isAwaited() { return isGuideIng && !instance; }
 
     void ClickNextStep();
     // The continue button.

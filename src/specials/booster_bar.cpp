@@ -70,6 +70,7 @@ void PropsSkill::ClosePropsClick() {
 }
 
 void PropsSkill::OnPointerClick() {
+    if (GuideUI::isAwaited()) return;
     const GameManager& game = *GameManager::instance;
     if (!GameUI::instance->isWin && !game.gamePaused && !game.wait) ClickPropsSkill();
 }
