@@ -25,6 +25,8 @@ namespace ostrel {
 
 namespace {
 
+constexpr int kMarkerOrder = draw_order::kCovers + 1;
+
 // The two ends of a portal share a tint.
 constexpr std::array kPortalTints{rgb(0x7dfcff), rgb(0xff9cf0), rgb(0xc8ff70), rgb(0xffc766), rgb(0xc2a8ff),
                                   rgb(0xff8f86), rgb(0xffffff), rgb(0x7dffb8), rgb(0x7db4ff)};
@@ -57,6 +59,13 @@ void setOrders(const Ref<FloorObj>& floor, Cell cell, CellOrders orders) {
     if (TopObj* cover = TopGeneration::instance->coverAt(cell)) cover->SetOrerinLayer(orders.cover);
 }
 
+// Portal ends and drop points.
+void setMarkerOrder(const Node& markers, Cell cell, int order) {
+    for (const auto& marker : markers.children()) {
+        if (marker->position() == positionOf(cell)) marker->setOrder(order);
+    }
+}
+
 }  // namespace
 
 void FloorObj::InitFloorObj(int row, int col, std::string_view code) {
@@ -80,7 +89,7 @@ void GridGeneration::Init() {
     kinds_ = {height, width};
     floorParent_ = node().addChild("Floor");
     collectParent_ = node().addChild("Collect").setOrder(draw_order::kCollectObjects);
-    markerParent_ = node().addChild("Markers").setOrder(draw_order::kCovers + 1);
+    markerParent_ = node().addChild("Markers").setOrder(kMarkerOrder);
 
     for (const Cell cell : level.cells()) {
         const std::string code = LevelManager::GetfloorKey_0(cell.row, cell.col);
@@ -210,11 +219,13 @@ void GridGeneration::addDownList(int row, int col, std::vector<Cell>& list) cons
 void GridGeneration::SetGridHightLayer(int row, int col) const {
     constexpr int kLifted = draw_order::kTutorialFocus;
     setOrders(floorObjArray(row, col), {row, col}, {kLifted, kLifted, kLifted, kLifted});
+    setMarkerOrder(*markerParent_, {row, col}, kLifted + 1);
 }
 
 void GridGeneration::ClearGridHightLayer(int row, int col) const {
     setOrders(floorObjArray(row, col), {row, col},
               {draw_order::kFloor, draw_order::kTiles, draw_order::kNewPiece, draw_order::kCovers});
+    setMarkerOrder(*markerParent_, {row, col}, kMarkerOrder);
 }
 
 }  // namespace ostrel
