@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "data/user_data.h"
+#include "devtools/developer_tools.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
 #include "frame/frame.h"
@@ -12,7 +13,7 @@
 #include "home/pets.h"
 #include "home/top_bar.h"
 #include "platform/bridge.h"
-#include "platform/pay_error_panel.h"
+#include "platform/platform_panels.h"
 #include "play/game_scene.h"
 #include "play/level_display.h"
 #include "play/level_panels.h"
@@ -23,11 +24,15 @@ void registerEverything() {
     registerFrame();
     registerHome();
     registerScene(std::string(sceneName(SceneType::ZorvexMap)), buildHomeScene);
-    registerScene(std::string(sceneName(SceneType::ZorvexGame)), buildGameScene);
+    registerScene(std::string(sceneName(SceneType::ZorvexGame)), [] {
+        buildGameScene();
+        addDeveloperToolsToLevel();
+    });
     registerGameTemplates();
     level_panels::registerAll();
     registerPetPanels();
-    MyUiManager::registerPanel<PayErrorPanel>();
+    registerPlatformPanels();
+    registerDeveloperTools();
 }
 
 void connectCallbacks() {
@@ -45,6 +50,7 @@ void runStartUpHooks() {
     GameEntry::Init();
     AudioManage::Init();
     side_event::leave();
+    startDeveloperKeys();
 }
 
 }  // namespace ostrel

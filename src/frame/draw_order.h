@@ -37,6 +37,7 @@ inline constexpr int kTutorialFocus = 1100;
 inline constexpr int kTutorialHints = 1200;
 inline constexpr int kTutorialSpeaker = 10000;
 inline constexpr int kWinBanner = 10001;
+inline constexpr int kDeveloperOverlay = 14000;
 // The pause menu and the win screen, which belong to the game scene.
 inline constexpr int kLevelOverlay = 15000;
 
@@ -47,7 +48,6 @@ inline constexpr int kTopBar = 22000;
 inline constexpr int kOverlayPanels = 23000;
 inline constexpr int kRewards = 24000;
 inline constexpr int kToasts = 25000;
-inline constexpr int kDeveloperOverlay = 28000;
 inline constexpr int kLoadingScreen = 30000;
 inline constexpr int kNativeDialogs = 31000;
 

@@ -7,6 +7,7 @@
 #include "frame/toast.h"
 #include "platform/bridge.h"
 #include "platform/purchases.h"
+#include "platform/social/leaderboard.h"
 
 namespace ostrel {
 namespace {
@@ -61,8 +62,7 @@ void setfishid(Text id) {
 }
 
 void fishdd(Text leaderboard) {
-    UserData::DB_PhbWorldData.set(leaderboard);
-    UserData::DB_PHB_GetDownData.set(true);
+    PhbUI::store(leaderboard);
 }
 
 // Of the cloud's level and ours, the higher one ends up in both places.

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "frame/kit/kit.h"
+#include "platform/illustration.h"
 #include "platform/pay_error_panel.h"
 
 namespace ostrel {
@@ -8,8 +9,7 @@ void PayErrorPanel::layOut() {
     Node& page =
         kit::dialog(*this, {.title = "Sorry!", .page = {544, 560}, .close = ON_CLICK(PayErrorPanel::Close)})
             .page;
-    Node& sea = kit::image(page, "panels/sea_calm", {0, 144}, {496, 220}).node();
-    sea.addChild("Octopus", {0, -72}).setScale(0.78f).add<Skeleton>("octopus").play("sulk", true);
+    addOctopus(addSeaWindow(page), "sulk");
     TextStyle style = kit::ink(34);
     style.markup = false;
     reason_ = kit::label(page, {0, -44}, {480, 130}, style);

@@ -1,8 +1,0 @@
-#include "home/home_screen.h"
-
-namespace ostrel {
-
-void LevelSceneUI::addShop() {}
-void LevelSceneUI::enterLeaderboard() {}
-
-}  // namespace ostrel
