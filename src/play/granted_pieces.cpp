@@ -97,6 +97,7 @@ Routine GameUI::IESendSkill() {
     co_await seconds(kTrayLeaves);
     AudioManage::Play3DME("obj_fish_out");
     bsendskilling = false;
+    GameManager::instance->GuideWarn();  // there are better moves now
 }
 
 void GameUI::PD_AdFreeCSkillIsShow(Vec2 pos) {

@@ -104,6 +104,7 @@ void GameUI::RefreshScore() {
 }
 
 void GameUI::addBonusCoin() {
+    if (winUi_) return;  // the count is closed
     NewTargetWinText->setText(std::to_string(++NewTargetWinNumber));
     nudge(*NewTargetWinGB, 1.2f);
 }
