@@ -23,6 +23,7 @@ namespace {
 
 using namespace board_view;
 
+constexpr int kDeals = 5;  // of the pieces that a level leaves to chance
 constexpr double kUntilTutorial = 2.6;
 constexpr double kReadingSeconds = 0.6;
 constexpr double kAfterStep = 0.6;
@@ -36,6 +37,7 @@ protected:
 
     void start(int number) {
         UserData::DB_PassLevel.set(number);
+        drive(fmt::format("set guidel{} 0", number));
         startLevel(driver, number);
     }
 
@@ -97,9 +99,11 @@ TEST_P(TutorialsTest, EveryOneCanBeFollowedToItsEnd) {
     for (int number = 1; number <= level_paths::kLastFile; ++number) {
         if (MyData::LoadGuideData_Text(number).empty()) continue;
         SCOPED_TRACE(fmt::format("level {}", number));
-        start(number);
-        playToTheEnd();
-        ++played;
+        for (int deal = 0; deal < kDeals; ++deal) {
+            start(number);
+            playToTheEnd();
+            ++played;
+        }
     }
     EXPECT_GT(played, 0);
 }
