@@ -26,7 +26,7 @@ void registerPetPanels() {
 
 void LevelSceneUI::addPets() {
     // The fish keep mostly below the tank's origin.
-    auto& tank = places.tank->addChild("Fish", {0, 100}).add<Fish>();
+    auto& tank = places.tank->addChild("Fish", {0, 180}).add<Fish>();
     yuPanelGroup->add<fishmanager>().layOut();
     buyFishButton->require<Clickable>().bind(ON_CLICK_OF(tank, Fish::ClickShop));
     for (const Ref<Node>& button : {downweiyu, downweiyutip}) {
@@ -34,7 +34,7 @@ void LevelSceneUI::addPets() {
     }
 
     CatTaskManager::addToScene();
-    mappeticon = MySkin::addInDivingBell(*places.cat, {}, 168);
+    mappeticon = MySkin::addInDivingBell(*places.cat, {0, -8}, 160);
     if (!MySkin::hasCome()) {
         mappeticon->isgamein = true;
         kit::icon(*places.cat, "ui/lock", {52, -48}, 54);

@@ -19,6 +19,7 @@ protected:
 
     // Stores those values and loads the home screen afresh.
     void enterHome(Saved saved = {}) {
+        LevelSceneUI::kLastVisit.set(static_cast<int>(utcMilliseconds() / 1000));  // no gift for coming back
         for (const auto& [key, value] : saved) settings().setInt(key, value);
         loadScene(sceneName(SceneType::ZorvexMap));
         drive("wait 1");

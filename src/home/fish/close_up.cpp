@@ -18,7 +18,7 @@ constexpr float kHungryFill = 0.2f;
 
 void fishmanager::layOut() {
     // The food falls in front of the fish's mouth.
-    weiyuani = AnimPuppet::AddToGameObject_UI(node().addChild("Food", {130, -30}), "weiyu");
+    weiyuani = AnimPuppet::AddToGameObject_UI(node().addChild("Food", {130, 50}), "weiyu");
 
     Node& foot = kit::group(node(), {0, 212}).setAnchor(anchor::kBottom);
     const kit::Dialog card =

@@ -15,13 +15,13 @@ namespace ostrel {
 
 namespace {
 
-// The tank measures in units of this many design pixels.
-constexpr float kUnit = 50;
+// The tank's unit in design pixels. It is narrow, so that the fish turn in view, between the side buttons.
+constexpr Vec2 kUnit{39, 50};
 constexpr float kLowest = -8;
 constexpr float kHighest = 4;
 constexpr float kNearestTurn = 5.5f;
 constexpr float kFurthestTurn = 6.5f;
-constexpr Vec2 kFront{0, -2 * kUnit};
+constexpr Vec2 kFront{0, -2 * kUnit.y};
 
 constexpr float kSwimmingScale = 0.7f;
 constexpr float kFrontScale = 2;
@@ -37,6 +37,7 @@ FishItem& FishItem::addTo(Node& tank, OwnedFish saved) {
     Node& node = tank.addChild(saved.name()).setSize({190, 140}).setOrder(1).setScale(kSwimmingScale);
     auto& fish = node.add<FishItem>(saved);
     node.add<Button>(ON_CLICK_OF(fish, FishItem::Click));
+    fish.halo_ = kit::icon(node, "ui/halo", {-12, 0}, 400).node().setAlpha(0).setActive(false);
     fish.skeletonAnimation = AnimPuppet::AddToGameObject(node.addChild("Body"), "tank_fish");
     fish.skeletonAnimation->setSkin(kFishKinds.at(saved.kind).look);
     // So that a shoal does not beat its tails in step.
@@ -47,6 +48,7 @@ FishItem& FishItem::addTo(Node& tank, OwnedFish saved) {
 void FishItem::Anim() {
     constexpr float kAtTheFront = 1.5f;
     tween::killAll(node());
+    if (halo_->active()) light(false);
     const float pace = randomFloat(4, 10) / 10;
     if (node().scale().x >= kAtTheFront) {
         swimAway(pace);
@@ -87,12 +89,22 @@ void FishItem::face(bool right) {
     skeletonAnimation->play("turn", false, {}, kTurnTrack);
 }
 
+// The halo lifts the fish at the front off the scenery.
+void FishItem::light(bool on) {
+    constexpr float kSeconds = 0.5f;
+    tween::killAll(*halo_);
+    tween::fade(halo_->setActive(true), on ? 0.85f : 0, kSeconds).onComplete({this, [this, on] {
+                                                                                  halo_->setActive(on);
+                                                                              }});
+}
+
 void FishItem::Click() {
     constexpr float kGrowSeconds = 0.45f;
     if (!LevelSceneUI::instance->ClickYu(*this)) return;
     footstate();
     tween::killAll(node());
     face(true);
+    light(true);
     skeletonAnimation->play("zheng", true);
     tween::scale(node(), kFrontScale, kGrowSeconds);
     tween::move(node().setDepth(-1), kFront, kSettleSeconds).ease(Ease::OutQuart);
@@ -108,7 +120,7 @@ void FishItem::zheng() {
 bool FishItem::footstate() {
     constexpr float kBubbleSeconds = 3;
     if (elemeobjSkeleton || !footstateCheck()) return false;
-    elemeobjSkeleton = node().addChild("elemobj", {0, 2 * kUnit}).setScale(1.5f);
+    elemeobjSkeleton = node().addChild("elemobj", {0, 2 * kUnit.y}).setScale(1.5f).setDepth(-0.5f);
     AnimPuppet::AddToGameObject(*elemeobjSkeleton, "weiyu").play("xiangchi");
     elemeobjSkeleton->destroy(kBubbleSeconds);
     skeletonAnimation->play("beg", false, {}, kBegTrack);

@@ -34,10 +34,12 @@ private:
     void swimAway(float pace);
     void swimAcross(float pace);
     void face(bool right);
+    void light(bool on);
 
     OwnedFish saved_;
     Ref<Skeleton> skeletonAnimation;
     Ref<Node> elemeobjSkeleton;  // the bubble, while it begs
+    Ref<Node> halo_;
     bool facesRight_ = true;
 };
 
