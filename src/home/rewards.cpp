@@ -65,8 +65,8 @@ void RewardItem::Init(RewardType type, int count) {
     unit_->setText(unlimitedLives ? kit::rewardAmount(type, 1) : "");
     if (type >= RewardType::TimeSkill10 && type <= RewardType::TimeSkill12) {
         TimeObj->setActive(true);
-        timeText->setText(count <= kMinutesPerHour ? fmt::format("{}m", count)
-                                                   : fmt::format("{}h", count / kMinutesPerHour));
+        timeText->setText(count <= kMinutesPerHour ? translate("*m", count)
+                                                   : translate("*h", count / kMinutesPerHour));
     } else {
         Text->node().setActive(true);
         Text->setText(count >= 1 ? fmt::format("+{}", count) : "");
