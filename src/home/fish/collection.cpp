@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/user_data.h"
 #include "data/utilities.h"
 #include "engine/engine.h"
