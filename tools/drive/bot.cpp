@@ -25,6 +25,7 @@ constexpr int kFramesBetweenLooks = 4;
 // Longer than the pause between a landing and its match, and than that before a special piece fires.
 constexpr double kRestSeconds = 0.35;
 constexpr double kStallSeconds = 60;
+constexpr double kLongestTimedGame = 180;  // by then the clock cannot be running
 constexpr double kSecondsAfterButton = 0.5;
 constexpr float kWhim = 1;  // points
 
@@ -34,14 +35,13 @@ public:
         : driver_(driver), options_(options), random_(options.seed) {}
 
     BotReport play() {
-        const double start = gameSeconds();
-        lastMove_ = lastStir_ = start;
+        start_ = lastMove_ = lastStir_ = gameSeconds();
         std::optional<Result> result;
         while (!(result = outcome())) {
             if (levelIsRunning()) look();
             driver_.runFrames(kFramesBetweenLooks);
         }
-        return {*result, movesMade_, DataManager::moveStep(), gameSeconds() - start};
+        return {*result, movesMade_, DataManager::moveStep(), gameSeconds() - start_};
     }
 
 private:
@@ -51,6 +51,7 @@ private:
     std::optional<Result> outcome() const {
         if (gameSeconds() - lastMove_ > kStallSeconds) return Result::Stalled;
         if (!levelIsRunning()) return std::nullopt;
+        if (againstClock() && gameSeconds() - start_ > kLongestTimedGame) return Result::Stalled;
         if (GameUI::instance->isWin) return Result::Won;
         if (GameUI::instance->isLost) return Result::Lost;
         // The offer of more moves, or the side event's own end.
@@ -131,7 +132,8 @@ private:
     Random random_;
     std::vector<BotMove> refused_;  // since the last move
     int movesMade_ = 0;
-    double lastMove_ = 0;  // game seconds
+    double start_ = 0;  // game seconds
+    double lastMove_ = 0;
     double lastStir_ = 0;  // when something last moved
 };
 

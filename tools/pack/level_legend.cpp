@@ -18,6 +18,7 @@ constexpr int kMostCannonOrder = 5;
 constexpr int kMostPortalGroup = 99;
 constexpr std::size_t kFloorIsHoleColumn = 4;
 constexpr std::size_t kPieceGoalKeyColumn = 2;
+constexpr std::size_t kPieceFallsColumn = 9;
 
 constexpr std::array<std::string_view, 4> kSpecialNames{"row", "column", "bomb", "plane"};
 
@@ -110,6 +111,8 @@ LevelVocabulary::LevelVocabulary(const std::function<std::string(const std::stri
     for (const auto& row : rowsOf("DataGameObj")) {
         pieces.insert(row.at(0).text);
         goals.insert(row.at(kPieceGoalKeyColumn).text);
+        goalOfPiece[row.at(0).text] = row.at(kPieceGoalKeyColumn).text;
+        if (row.at(kPieceFallsColumn).text == "1") fallingPieces.insert(row.at(0).text);
     }
     for (const auto& row : rowsOf("DataGameTop")) covers.insert(row.at(0).text);
     for (const auto& row : rowsOf("DataGameDown")) tiles.insert(row.at(0).text);

@@ -90,6 +90,8 @@ struct LevelVocabulary {
 
     std::map<std::string, std::string> propertyNames;
     std::set<std::string> pieces, goals, covers, tiles, floors, holes, collects;
+    std::map<std::string, std::string> goalOfPiece;
+    std::set<std::string> fallingPieces;
 
     // A piece, or a key that only a refill understands.
     bool canSpawn(const std::string& code) const;
