@@ -3,13 +3,15 @@
 #include "devtools/frame_rate.h"
 #include "devtools/overlay.h"
 #include "engine/engine.h"
+#include "frame/game_entry.h"
 #include "frame/kit/kit.h"
 #include "play/level_display.h"
 
 namespace ostrel {
 
 void GameDebug::onStart() {
-    Node& tray = kit::group(node(), {0, -226}).setAnchor(anchor::kTop).setAlpha(0.85f);
+    const float belowDeck = GameEntry::GetFullWindow() ? -280 : -226;
+    Node& tray = kit::group(node(), {0, belowDeck}).setAnchor(anchor::kTop).setAlpha(0.85f);
     addButtons(tray);
     addReadings(kit::group(node(), {0, 168}).setAnchor(anchor::kBottom));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/texts.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
 #include "frame/draw_order.h"

@@ -86,6 +86,8 @@ void PayManager::repay() {
 void PayManager::ResultPay(std::string_view payKey) {
     logInfo("ResultPay={}", payKey);
     UserData::DB_WubPayIsSuccess.set(true);
+    // After a retry, its button would only buy the same thing twice.
+    runContained([] { closeIfShown("PayErrorPanel"); });
     if (payKey == "buypigbk") {
         payOutPiggyBank();
         return;

@@ -24,7 +24,7 @@ void SettingPanel::showSwitches() {
     pausedSRed->setActive(!AudioManage::orMusicEffect());
 }
 
-void SettingPanel::ClickE() {
+void SettingPanel::ClickE() {  // NOLINT(bugprone-virtual-near-miss)
     AudioManage::Bt();
     AudioManage::orMusic(!AudioManage::orMusic());
     if (AudioManage::orMusic()) {
@@ -35,7 +35,7 @@ void SettingPanel::ClickE() {
     showSwitches();
 }
 
-void SettingPanel::ClickS() {
+void SettingPanel::ClickS() {  // NOLINT(bugprone-virtual-near-miss)
     AudioManage::orMusicEffect(!AudioManage::orMusicEffect());
     AudioManage::Bt();
     showSwitches();

@@ -13,8 +13,8 @@ public:
     void layOut() override;
     void Show(const PanelArgs& objs) override;
 
-    void ClickE();  // music
-    void ClickS();  // sound effects
+    void ClickE();  // music; NOLINT(bugprone-virtual-near-miss)
+    void ClickS();  // sound effects; NOLINT(bugprone-virtual-near-miss)
     static void ClickLanguage();
     static void clickSkiplevel();
     static void ClickSave();
