@@ -66,6 +66,10 @@ std::string_view faultOf(const Obj& piece, Cell cell) {
     return {};
 }
 
+bool isOfSideEvent(const pack::LevelSource& level) {
+    return level.folders == std::vector{std::string(level_paths::kSideEventFolder)};
+}
+
 }  // namespace
 
 void startLevel(Driver& driver, int number, bool sideEvent) {
@@ -78,16 +82,16 @@ void startLevel(Driver& driver, int number, bool sideEvent) {
     driver.runFrames(2);
 }
 
-void startLevel(Driver& driver, const pack::LevelSource& level) {
-    if (!driver.launched()) driver.launch();
+void placeLevel(Driver& driver, const pack::LevelSource& level) {
     const pack::LevelVocabulary words = gameVocabulary();
     pack::validateLevel(level, words);
 
     // Whichever line is being played gets it, and none of the scripts of the level that it replaces.
-    const bool sideEvent = level.folders == std::vector{std::string(level_paths::kSideEventFolder)};
-    LevelManager::hd100 = sideEvent;
+    const bool sideEvent = isOfSideEvent(level);
+    const bool eventWasOn = std::exchange(*LevelManager::hd100, sideEvent);
     pack::LevelSource placed = level;
     placed.folders = {MyData::levelFolder(level.number)};
+    LevelManager::hd100 = eventWasOn;
     StringMap<std::string>& files = driver.game().engine().memoryFiles;
     if (!sideEvent) {
         const std::string scripts = level_paths::scriptFolder(placed.folders.front(), level.number);
@@ -95,7 +99,12 @@ void startLevel(Driver& driver, const pack::LevelSource& level) {
         files[level_paths::tutorialScript(scripts, level.number)] = "";
     }
     for (auto& [path, bytes] : pack::levelFiles(placed, words)) files[path] = std::move(bytes);
-    startLevel(driver, level.number, sideEvent);
+}
+
+void startLevel(Driver& driver, const pack::LevelSource& level) {
+    if (!driver.launched()) driver.launch();
+    placeLevel(driver, level);
+    startLevel(driver, level.number, isOfSideEvent(level));
 }
 
 pack::LevelVocabulary gameVocabulary() {

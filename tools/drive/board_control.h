@@ -14,6 +14,8 @@ class Driver;
 void startLevel(Driver& driver, int number, bool sideEvent = false);
 // The same for a level that has not been packed. For the rest of the run it takes the place of its number.
 void startLevel(Driver& driver, const pack::LevelSource& level);
+// Puts it in that place without starting it.
+void placeLevel(Driver& driver, const pack::LevelSource& level);
 // What the running game's tables allow a level to say.
 pack::LevelVocabulary gameVocabulary();
 

@@ -99,6 +99,10 @@ void StarBox::ClickStarReward() {
     if (clickAndOpen(panel_name::kStarBox)) CloseLight();
 }
 
+void StarBox::stopTakingTaps() {
+    node().setTakesInput(false).child(0).require<Clickable>().setEnabled(false);
+}
+
 KeyBox& KeyBox::addTo(Node& parent, Vec2 at) {
     // It must not wake before it has been laid out.
     auto& box = kit::group(parent, at).setActive(false).add<KeyBox>();

@@ -50,6 +50,8 @@ public:
     void Refresh();
     void Refresh(int count);
     void ClickStarReward();
+    // Leaves it as a display.
+    void stopTakingTaps();
 
 private:
     void onWake() override { instance = this; }

@@ -37,6 +37,7 @@ void BoxPanelBase::Show(const PanelArgs& objs) {
 void BoxPanelBase::showFillingPage(std::string hint, int count, int goal) {
     panel1->setActive(true);
     panel2->setActive(false);
+    night_->setActive(false);
     text->setText(std::move(hint));
     count_->setText(fmt::format("{}/{}", count, goal));
     fill_->fillAmount = static_cast<float>(count) / static_cast<float>(goal);
@@ -45,6 +46,7 @@ void BoxPanelBase::showFillingPage(std::string hint, int count, int goal) {
 void BoxPanelBase::ShowOpenPanel() {
     panel1->setActive(false);
     panel2->setActive(true);
+    night_->setActive(true);
     btObj->setActive(true);
     for (const Ref<Node>& button : {claimBtObj, freeAdsObj, closeObj}) button->setActive(false);
     dropBox();
@@ -134,7 +136,9 @@ void BoxPanelBase::BuildObj(int slot, const Prize& prize) {
         .then(tween::move(card, rest, kSlideSeconds))
         .then(tween::timer(card, kGlintDelay))
         .last()
-        .onComplete({&card, [&card] { kit::twinkles(card, {}, card.size()); }});
+        .onComplete({&card, [&card] {
+                         kit::twinkles(card, {0, 60}, {190, 140});
+                     }});
 }
 
 void BoxPanelBase::GetEnd() {

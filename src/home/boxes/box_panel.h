@@ -84,6 +84,7 @@ private:
     Ref<Label> count_;
 
     Ref<Node> panel2;  // the opening page
+    Ref<Node> night_;
     Ref<Skeleton> skeleton;
     Ref<Node> boxFx;
     std::vector<Ref<Node>> poss;  // where the cards come to rest

@@ -33,7 +33,8 @@ Skeleton& BoxPanelBase::addBox(Node& parent, Vec2 at) const {
 
 void BoxPanelBase::layOutFillingPage() {
     const kit::Dialog dialog = kit::dialogFrame(
-        *rect, {.title = kind_.title, .page = {544, 620}, .close = ownHandler("Close", &BoxPanelBase::Close)});
+        *rect,
+        {.title = kind_.title, .page = {544, 620}, .close = ownHandler("Close", &BoxPanelBase::Close)});
     panel1 = dialog.frame;
     Node& grotto = kit::image(dialog.page, "boxes/grotto", {0, 112}, {496, 348}).node();
     addBox(grotto, {0, -22}).node().setScale(0.84f);
@@ -48,7 +49,8 @@ void BoxPanelBase::layOutFillingPage() {
 void BoxPanelBase::layOutOpeningPage() {
     panel2 = rect->addChild("Opening").fillParent();
     // Darker than a dialog needs, as there is no page behind all this.
-    bg->addChild("Night").fillParent().add<Image>(rgb(0x04183a, 0.45f));
+    night_ = bg->addChild("Night").fillParent();
+    night_->add<Image>(rgb(0x062458, 0.88f));
     kit::icon(*panel2, "ui/halo", kBoxAt, 1100).colour = rgb(0x2bb4dc, 0.8f);
     kit::rays(*panel2, kBoxAt, 900, rgb(0x9fe8ff, 0.45f));
     kit::risingBubbles(*panel2, {0, -420}, 640, 800);
@@ -69,12 +71,13 @@ void BoxPanelBase::layOutOpeningPage() {
                                      ownHandler("ClickOpenBox", &BoxPanelBase::ClickOpenBox))
                              .node(),
                          0.02f);
-    claimBtObj =
-        kit::button(*panel2, kButtonAt, {.size = kWide, .caption = "Claim"}, ON_CLICK(BoxPanelBase::ClickClaim))
-            .node();
-    freeAdsObj = kit::videoButton(*panel2, kButtonAt, "Open another",
-                                  ownHandler("ClickOpenBox_Free", &BoxPanelBase::ClickOpenBox_Free), {480, 124})
+    claimBtObj = kit::button(*panel2, kButtonAt, {.size = kWide, .caption = "Claim"},
+                             ON_CLICK(BoxPanelBase::ClickClaim))
                      .node();
+    freeAdsObj =
+        kit::videoButton(*panel2, kButtonAt, "Open another",
+                         ownHandler("ClickOpenBox_Free", &BoxPanelBase::ClickOpenBox_Free), {480, 124})
+            .node();
     closeObj = kit::closeButton(*panel2, {300, 462}, ownHandler("Close", &BoxPanelBase::Close)).node();
 }
 

@@ -53,9 +53,10 @@ void CrownPanel::addStep(Node& page, int step) {
     kit::rays(chosen, {}, kCardSize.x + 20, kWhite);
     backObjs.at(step) = chosen;
 
-    const float radius = pieces == 1 ? 0 : 42;
+    const float radius = pieces == 1 ? 0 : 40;
     for (int i = 0; i < pieces; ++i) {
-        const float angle = 120 - 360 * static_cast<float>(i) / static_cast<float>(pieces);
+        const float angle =
+            (pieces == 2 ? 120.0f : 90.0f) - 360 * static_cast<float>(i) / static_cast<float>(pieces);
         kit::icon(card, kStartPieces.at(i), direction(angle) * radius + Vec2{0, 4},
                   124 - 16 * static_cast<float>(pieces));
     }

@@ -46,8 +46,8 @@ void DayObjInit::layOut(Vec2 size) {
 
     header_ = kit::image(node(), {}, {0, size.y / 2 - 24}, {std::min(size.x - 28, 240.0f), 46});
     DayNumText = kit::label(header_->node(), {0, 1}, header_->node().size() - Vec2{20, 4}, kit::outlined(28));
-    OKobj = kit::group(node(), kIconsAt);
-    kit::icon(*OKobj, "boxes/signed", {}, 104).node().setName("Image");
+    OKobj = kit::group(node(), {size.x / 2 - 38, 22});
+    kit::icon(*OKobj, "boxes/signed", {}, 76).node().setName("Image");
 }
 
 void DayObjInit::InitSignDay(int index) {
@@ -80,7 +80,6 @@ void DayObjInit::readGifts(int day) {
 void DayObjInit::showSigned(bool done) {
     OKobj->setActive(done);
     today_->setActive(false);
-    icons_->setAlpha(done ? 0.55f : 1);
     card_->picture = kit::cardPicture(done ? kit::Card::Green : kit::Card::Cream);
     header_->picture = kit::slabPicture("bar", done ? kit::Hue::Green : kit::Hue::Teal);
 }
@@ -88,6 +87,7 @@ void DayObjInit::showSigned(bool done) {
 void DayObjInit_Mul::showSigned(bool done) {
     DayObjInit::showSigned(done);
     icons_->setActive(!done);
+    OKobj->setPosition(kIconsAt).setScale(1.6f);
 }
 
 void DayObjInit::CheckIsSign() {

@@ -36,6 +36,7 @@ protected:
     virtual void showSigned(bool done);
 
     Ref<Node> icons_;
+    Ref<Node> OKobj;  // the mark of a signed day
 
 private:
     struct Gift {
@@ -53,7 +54,6 @@ private:
     Ref<Image> header_;
     Ref<Label> DayNumText;
     Ref<Node> today_;
-    Ref<Node> OKobj;
 };
 
 // The seventh day, whose several rewards make way for the mark.

@@ -126,7 +126,7 @@ void wubWinPanel::layOutTargets() {
     boxObj = kit::group(top, {250, 0}).setActive(false);
     starBox_ = StarBox::addTo(*boxObj, {});
     // Here the box opens only when it is full, and by a button that also takes this screen away.
-    starBox_->node().setTakesInput(false);
+    starBox_->stopTakingTaps();
     boxButton_ = kit::pressable(*boxObj, {}, {160, 160}, ON_CLICK_OF(*starBox_, StarBox::ClickStarReward));
     boxButton_->setActive(false).require<Clickable>().bind(ON_CLICK(wubWinPanel::ClickStarBox));
 
