@@ -47,7 +47,9 @@ void BoxButton::layOut(Node& face, Picture box, Picture token) {
     fillImg = bar.fill;
     fillImg->fillAmount = 0;
     countText = bar.label;
-    if (token) kit::icon(*fillObj, token, {-62, 4}, 54);
+    if (!token) return;
+    kit::icon(*fillObj, token, {-60, 3}, 50);
+    countText->node().setPosition(countText->node().position() + Vec2{12, 0});
 }
 
 void BoxButton::showProgress(std::string text, bool full) {
