@@ -16,7 +16,7 @@ constexpr int kShotHeight = 448;
 constexpr int kHeightAboveBoosters = 392;
 constexpr int kShotsAcross = 8;
 constexpr std::size_t kMostShots = 200;
-constexpr double kSecondsOfBanners = 5;
+constexpr double kSecondsOfBanners = 3;
 
 }  // namespace
 

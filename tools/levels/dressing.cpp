@@ -22,20 +22,20 @@ using pack::LevelVocabulary;
 struct Effort {
     int toughness;  // added to every grade
     double amounts;
-    std::size_t colourGoals;
+    bool colourGoal = false;
 };
 constexpr std::array<Effort, kMostEffort + 1> kEfforts{{
-    {-1, 0.7, 0},
-    {0, 1.0, 0},
-    {1, 1.4, 0},
-    {2, 1.9, 0},
-    {2, 1.6, 1},
-    {2, 1.8, 2},
+    {-1, 0.7},
+    {0, 1.0},
+    {1, 1.4},
+    {2, 1.9},
+    {2, 1.5, true},
 }};
 // With four colours everything comes down much faster.
 constexpr double kFourColourAmounts = 1.8;
 
-constexpr double kColourGoal = 40;
+constexpr double kColourGoal = 36;
+constexpr int kItemsBesideAColour = 16;
 constexpr std::size_t kMostGoals = 4;
 constexpr int kLeastPlayableCells = 26;
 constexpr int kLeastOpenSquares = 12;
@@ -65,7 +65,7 @@ public:
             const bool hasList = level_.kind == kListKind || level_.kind == kTimedKind;
             if (hasList || level_.goals.empty()) addGoals(*placement.element);
         }
-        addColourGoals();
+        addColourGoal();
         return std::move(level_);
     }
 
@@ -139,15 +139,15 @@ private:
         }
     }
 
-    void addColourGoals() {
-        if (level_.kind != kListKind && level_.kind != kTimedKind) return;
-        // Against the clock, a colour's count is what can always be tuned.
-        const std::size_t wanted = level_.kind == kTimedKind ? 1 : effort_.colourGoals;
-        for (std::size_t i = 0; i < wanted && level_.goals.size() < kMostGoals; ++i) {
-            const std::size_t index =
-                (static_cast<std::size_t>(layout_.variant) + 2 * i) % level_.colours.size();
-            level_.goals.push_back({level_.colours[index].key, roundGoal(kColourGoal * amounts())});
-        }
+    void addColourGoal() {
+        // Against the clock, a colour's count is what can always be tuned. Elsewhere it must not be what the
+        // level is about, so it joins only goals that have some weight of their own.
+        int items = 0;
+        for (const pack::Amount& goal : level_.goals) items += goal.value;
+        const bool rounds = level_.kind == kListKind && effort_.colourGoal && items >= kItemsBesideAColour;
+        if ((level_.kind != kTimedKind && !rounds) || level_.goals.size() >= kMostGoals) return;
+        const std::size_t index = static_cast<std::size_t>(layout_.variant) % level_.colours.size();
+        level_.goals.push_back({level_.colours[index].key, roundGoal(kColourGoal * amounts())});
     }
 
     const Layout& layout_;

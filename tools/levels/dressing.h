@@ -7,7 +7,7 @@ namespace ostrel::levels {
 
 inline constexpr int kLeastEffort = 0;
 inline constexpr int kMiddlingEffort = 2;
-inline constexpr int kMostEffort = 5;
+inline constexpr int kMostEffort = 4;
 
 // The level has yet to be given its number, its moves and its stars.
 pack::LevelSource dress(const Layout& layout, int effort, const pack::LevelVocabulary& words);

@@ -13,7 +13,7 @@ namespace {
 
 using pack::LevelSource;
 
-constexpr int kSideEventOpensAt = 20;
+constexpr int kKnownAtFirstEventLevel = 27;
 constexpr int kAttempts = 3000;
 constexpr int kAttemptsPerShape = 12;
 constexpr int kShapeStride = 37;
@@ -31,7 +31,7 @@ constexpr float kNovelty = 12;
 
 // The side event has no tutorials, so it keeps to what most of its players have met on the main line.
 int knownAt(Slot slot) {
-    return slot.sideEvent ? kSideEventOpensAt + slot.number / 3 : slot.number;
+    return slot.sideEvent ? kKnownAtFirstEventLevel + slot.number / 2 : slot.number;
 }
 
 bool mayLead(const Element& element, Slot slot) {

@@ -48,6 +48,7 @@ bool isRigid(const Element& element) {
 bool mayShareCell(const Element& one, const Element& other) {
     if (layerOf(one) > layerOf(other)) return mayShareCell(other, one);
     if (layerOf(one) == layerOf(other) || one.is("clear") || other.is("clear")) return false;
+    if (other.is("shown")) return layerOf(one) == Layer::Cover && !one.is("hides");
     if (layerOf(other) == Layer::Tile) return !staysForever(sampleCell(one));
     return one.is("small") && other.is("hides");
 }

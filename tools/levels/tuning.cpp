@@ -20,6 +20,7 @@ constexpr int kLastOpeningLevel = 20;
 constexpr int kLongestGame = 50;
 constexpr int kNever = 99;
 constexpr int kScoutingGames = 8;
+constexpr std::size_t kLongestFaultList = 2000;  // characters
 constexpr int kTimedMoves = 30;
 // A tuned rate further than this from its aim is a miss.
 constexpr double kTolerance = 0.13;
@@ -28,8 +29,8 @@ constexpr double kWidestSpread = 1.65;
 
 // What lines B and C add to a level's win rate.
 double kindnessOf(std::string_view folder) {
-    if (folder == level_paths::kLineCFolder) return 0.06;
-    return folder == level_paths::kLineBFolder ? 0.03 : 0;
+    if (folder == level_paths::kLineCFolder) return 0.04;
+    return folder == level_paths::kLineBFolder ? 0.02 : 0;
 }
 
 int quantile(const std::vector<int>& sorted, double share) {
@@ -72,7 +73,7 @@ const LevelClass& classOf(const LevelSource& level, const Design& design) {
 
 int Tuner::movesToWin(const LevelSource& level, int moves, int overtime) {
     const Outcome outcome = play(level, {nextSeed_++, moves, overtime});
-    if (!outcome.fault.empty()) {
+    if (!outcome.fault.empty() && faults_.size() < kLongestFaultList) {
         faults_ += fmt::format("# {}, overtime {}\n{}\n", outcome.fault, overtime, pack::writeLevel(level));
     }
     return outcome.won ? std::max(outcome.movesMade, 1) : 0;

@@ -39,7 +39,7 @@ public:
     // be brought to its rate, or if luck decides too much of it; it is then set as near as it can be.
     bool tune(pack::LevelSource& level, int games);
 
-    // Every game that stalled or logged an error, with its level.
+    // The first few games that stalled or logged an error, each with its level.
     const std::string& faults() const { return faults_; }
 
 private:
