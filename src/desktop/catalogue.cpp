@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/tables.h"
+#include "platform/purchases.h"
 
 namespace ostrel::catalogue {
 namespace {
@@ -19,9 +20,6 @@ constexpr Offer kOffers[] = {
     {"buypigbk", "$3.99"},   {"noads", "$3.99"},
 };
 
-// The game asks after this product to learn whether there is a store at all.
-constexpr std::string_view kProbeProduct = "veltmark.libao1";
-
 std::string_view productOf(const Offer& offer) {
     if (!DataShop::has(offer.payKey)) return {};
     return DataShop::GetKeyAndType(offer.payKey, DataShopType::GooglePay);
@@ -30,7 +28,7 @@ std::string_view productOf(const Offer& offer) {
 }  // namespace
 
 bool has(std::string_view productId) {
-    return productId == kProbeProduct ||
+    return productId == PayManager::kProbeProduct ||
            (!productId.empty() && std::ranges::find(kOffers, productId, productOf) != std::end(kOffers));
 }
 

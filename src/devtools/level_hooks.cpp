@@ -46,27 +46,28 @@ struct LevelStep {
 constexpr LevelStep kLevelSteps[] = {{"Keypad 1", -1}, {"Keypad 4", -10}, {"Keypad 7", -100},
                                      {"Keypad 2", 1},  {"Keypad 5", 10},  {"Keypad 8", 100}};
 
+void clickdebugshow1() {
+    kDeveloperOverlay.set("1");
+    level_cheats::reloadLevel();
+}
+
+void clikdebugide1() {
+    kDeveloperOverlay.set("0");
+    level_cheats::reloadLevel();
+}
+
 }  // namespace
 
 void LevelHooks::onStart() {
     if (TarviSDK::getDebug() != 1) return;
+    // They are part of the level display, and scripts know them by its name.
     const auto addButton = [](float x, const char* name, ClickHandler onClick) {
         kit::button(*GameUI::instance->pauseMenu, {x, -30}, {.hue = kit::Hue::Grey, .size = {230, 80}},
                     std::move(onClick))
             .label->setText(name);
     };
-    addButton(-120, "Overlay on", ON_CLICK(LevelHooks::clickdebugshow1));
-    addButton(120, "Overlay off", ON_CLICK(LevelHooks::clikdebugide1));
-}
-
-void LevelHooks::clickdebugshow1() {
-    kDeveloperOverlay.set("1");
-    level_cheats::reloadLevel();
-}
-
-void LevelHooks::clikdebugide1() {
-    kDeveloperOverlay.set("0");
-    level_cheats::reloadLevel();
+    addButton(-120, "Overlay on", {"GameUI::clickdebugshow1", clickdebugshow1});
+    addButton(120, "Overlay off", {"GameUI::clikdebugide1", clikdebugide1});
 }
 
 void LevelHooks::onUpdate() {

@@ -9,11 +9,6 @@ namespace ostrel {
 // What debug mode adds to every level: its keys, the tap modes that they arm, and two buttons in the pause
 // menu.
 class LevelHooks final : public Component {
-public:
-    // These show and hide the overlay.
-    static void clickdebugshow1();
-    static void clikdebugide1();
-
 private:
     void onStart() override;
     void onUpdate() override;

@@ -24,6 +24,10 @@ bool onScreen(const Ref<MyUIBase>& panel) {
     return panel && panel->node().active();
 }
 
+void offerBackKey(MyUIBase& panel) {
+    if (panel.canEesClose && !panel.closing()) panel.onBackKey();
+}
+
 }  // namespace
 
 void MyUiManager::addToScene() {
@@ -166,6 +170,16 @@ int MyUiManager::GetUICount() {
     return static_cast<int>(std::count_if(panels.begin(), panels.end(), onScreen));
 }
 
+bool MyUiManager::passBackKeyToFront(const MyUIBase& from) {
+    const Node& layer = *from.node().parent();
+    for (int i = layer.childCount() - 1; &layer.child(i) != &from.node(); --i) {
+        if (!layer.child(i).active()) continue;
+        offerBackKey(layer.child(i).require<MyUIBase>());
+        return true;
+    }
+    return false;
+}
+
 void MyUiManager::discardAll() {
     gameUIPool->clear();
     _meun = Registry();
@@ -185,16 +199,18 @@ void MyUiManager::pressBack() {
     const Ref<MyUIBase> quitDialog = GetUI(kQuitDialog);
     for (const Ref<MyUIBase>& panel : _1->values()) {
         if (!onScreen(panel) || panel == quitDialog || panel == GetUI(kLeaveLevelDialog)) continue;
-        if (panel->canEesClose && !panel->closing()) panel->onBackKey();
+        offerBackKey(*panel);
         return;
     }
     if (*Transition::currentSceneType == SceneType::ZorvexGame) {
         (*onBackInLevel)();
     } else if (*Transition::currentSceneType == SceneType::ZorvexMap) {
-        if (!onScreen(quitDialog)) {
+        if (onScreen(quitDialog)) {
+            offerBackKey(*quitDialog);
+        } else if (*onBackAtHome) {
+            (*onBackAtHome)();
+        } else {
             OpenUIWindow(kQuitDialog);
-        } else if (!quitDialog->closing()) {
-            quitDialog->Close();
         }
     }
 }

@@ -21,6 +21,8 @@ public:
     static inline Ref<MyUiManager> action;
     // The back key in a level, when no panel wants it.
     static inline Global<Callback<>> onBackInLevel;
+    // While this is set, the back key at home runs it instead of asking whether to quit.
+    static inline Global<Callback<>> onBackAtHome;
     // Something in front of the whole game answers the back key instead.
     static inline Global<bool> backKeyTaken;
 
@@ -61,6 +63,8 @@ public:
     static void ResetUI();
     // The _nor panels on screen.
     static int GetUICount();
+    // The back key goes to the oldest panel. This hands it on to the one in front, if that is another.
+    static bool passBackKeyToFront(const MyUIBase& from);
 
     // Destroys the manager and every panel, so that all are built anew, in a new language.
     static void discardAll();

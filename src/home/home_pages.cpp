@@ -107,11 +107,17 @@ void LevelSceneUI::DownBtClick(int icon) {
 }
 
 void LevelSceneUI::IconScale(int icon) {
+    constexpr float kChosenScale = 1.2f;
+    constexpr float kScaleSeconds = 0.2f;
+    constexpr float kCaptionShown = -90;
+    constexpr float kCaptionHidden = -200;
+    constexpr float kCaptionSeconds = 0.5f;
     if (icon == home_page::kLeaderboard) enterLeaderboard();
     for (int i = 0; i < static_cast<int>(HomeDownBtImg.size()); ++i) {
         const bool chosen = i == icon;
-        tween::scale(*HomeDownBtImg[i], chosen ? 1.2f : 1, 0.2f);
-        tween::moveY(HomeDownText[i]->setActive(chosen), chosen ? -90 : -200, 0.5f);
+        tween::scale(*HomeDownBtImg[i], chosen ? kChosenScale : 1, kScaleSeconds);
+        tween::moveY(HomeDownText[i]->setActive(chosen), chosen ? kCaptionShown : kCaptionHidden,
+                     kCaptionSeconds);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "home/home_screen.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "data/texts.h"
 #include "data/user_data.h"
@@ -124,9 +124,12 @@ void LevelSceneUI::resweiyubtn() {
 
 void LevelSceneUI::HaoPing(int SignCount) {
     constexpr float kDelay = 1.7f;
-    after(kDelay, [SignCount] {
-        if (SignCount == 1 && !UserData::DB_wubHaoPing1Pane2.get())
-            MyUiManager::OpenUIWindow(panel_name::kRating);
+    constexpr int kSecondDay = 1;
+    if (SignCount != kSecondDay) return;
+    after(kDelay, [] {
+        // Panels outlive scenes: it would follow a player who is already on the way into a level.
+        if (LoadingObj::instance) return;
+        if (!UserData::DB_wubHaoPing1Pane2.get()) MyUiManager::OpenUIWindow(panel_name::kRating);
     });
 }
 
@@ -158,10 +161,11 @@ void LevelSceneUI::FlyProp(const RewardControl& rewards) {
     }
     kit::popIn(propObj);
     tween::moveWorld(propObj, levelBtAnim->worldPosition(), kSeconds).ease(Ease::InBack);
-    tween::scale(propObj, 0, kSeconds).ease(Ease::InExpo).onComplete({this, [this, &propObj] {
-                                                                          propObj.destroy();
-                                                                          kit::sparkleBurst(*levelBtAnim, {});
-                                                                      }});
+    const auto land = [this, &propObj] {
+        propObj.destroy();
+        kit::sparkleBurst(*levelBtAnim, {});
+    };
+    tween::scale(propObj, 0, kSeconds).ease(Ease::InExpo).onComplete({this, land});
 }
 
 void LevelSceneUI::CloseMask() {
@@ -186,6 +190,7 @@ void LevelSceneUI::setCloseUp(bool on) {
     homeui->play(on ? "homeuiout" : "home2uiani");
     // With the bottom bar gone, a swipe would strand the player on another page.
     levelScrollView->SetStop(on);
+    MyUiManager::onBackAtHome = on ? Callback<>{this, &LevelSceneUI::CloseYu} : Callback<>{};
     for (const Ref<Node>& group : {panelGroup, bottomGroup}) {
         tween::fade(group->setTakesInput(!on), on ? 0 : 1, kFadeSeconds);
     }

@@ -33,7 +33,6 @@ int LevelScrollView::nearestExisting(int page) const {
 void LevelScrollView::ChangePage(int page, bool animated) {
     if (stopMove) return;
     m_nowPage = nearestExisting(page);
-    if (m_nowPage == 0 && childScrollView) childScrollView->setEnabled(true);
     scrollTargetValue = positionOf(m_nowPage);
     scrollNeedMove = animated;
     scrollMoveSpeed = 0;

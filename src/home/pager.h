@@ -23,7 +23,6 @@ public:
     Callback<int> funChangePage;  // after every change
     // A swipe asks for another page. Without a listener the page simply changes.
     Callback<int> onSwipe;
-    Ref<Component> childScrollView;  // the first page's; enabled on arriving there
 
     void onDragBegin(const Drag& drag) override;
     void onDragEnd(const Drag& drag) override;

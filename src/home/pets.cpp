@@ -37,7 +37,7 @@ void LevelSceneUI::addPets() {
     mappeticon = MySkin::addInDivingBell(*places.cat, {0, -8}, 160);
     if (!MySkin::hasCome()) {
         mappeticon->isgamein = true;
-        kit::icon(*places.cat, "ui/lock", {52, -48}, 54);
+        kit::icon(*places.cat, "ui/lock", {52, -48}, 54).node().add<Button>(ON_CLICK(LevelSceneUI::ClickCat));
     }
 }
 

@@ -7,9 +7,10 @@
 #include "frame/audio.h"
 #include "frame/draw_order.h"
 #include "frame/kit/kit.h"
+#include "frame/panel_manager.h"
 #include "frame/resources.h"
 #include "home/top_bar.h"
-#include "platform/shop_updates.h"
+#include "platform/shop/booster_shop.h"
 #include "play/level_display.h"
 
 namespace ostrel {
@@ -26,7 +27,8 @@ constexpr int kMinutesPerHour = 60;
 int copiesFor(int count) {
     constexpr int kWorthOfOne = 10;
     constexpr int kSwarm = 510;
-    return count < kSwarm ? count / kWorthOfOne : 10;
+    constexpr int kHandful = 10;
+    return count < kSwarm ? count / kWorthOfOne : kHandful;
 }
 
 Vec2 scatter() {
@@ -124,8 +126,9 @@ Routine RewardManager::showCards(RewardControl list) {
 }
 
 void RewardManager::MaskShow() {
+    constexpr float kFadeSeconds = 0.5f;
     tween::killAll(*mask);
-    tween::fade(mask->setActive(true).setAlpha(0), 1, 0.5f);
+    tween::fade(mask->setActive(true).setAlpha(0), 1, kFadeSeconds);
 }
 
 Routine RewardManager::MaskClose(float delay) {
@@ -146,21 +149,23 @@ void RewardManager::FlyFish(int count) {
 
 // They come out two at a time, and leave five at a time.
 Routine RewardManager::burst(Token token, int copies) {
+    constexpr float kScatterSeconds = 0.3f;
+    constexpr float kHoverSeconds = 0.5f;
     if (!mask) layOut();
     std::vector<Ref<Node>> flock;
     for (int i = 0; i < copies; ++i) {
         if (i % 2 == 0) co_await seconds(kBurstInterval);
         AudioManage::Play3DME("ui_coin_out");
         flock.emplace_back(addToken(token));
-        tween::move(*flock.back(), scatter(), 0.3f);
+        tween::move(*flock.back(), scatter(), kScatterSeconds);
     }
-    co_await seconds(0.5f);
+    co_await seconds(kHoverSeconds);
 
     for (int i = 0; i < copies; ++i) {
         if (i % 5 == 0) co_await seconds(kBurstInterval);
         sendToTopBar(token, *flock[i]);
     }
-    if (token == Token::Coin) refreshBoosterShopCoins();
+    if (const Ref<BuySkillPanel> shop = MyUiManager::GetUI<BuySkillPanel>()) shop->resjb();
     if (!TopUIPanel::instance) co_return;
     if (token == Token::Coin) {
         TopUIPanel::instance->RefreshAnim(1);

@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include "engine/engine.h"
+#include "frame/kit/grid.h"
 #include "frame/kit/kit.h"
 #include "home/rewards.h"
 
@@ -45,14 +44,9 @@ void RewardManager::layOut() {
 void RewardManager::arrangeCards(int count) {
     constexpr Vec2 kPitch{212, 252};
     constexpr int kMostInOneRow = 3;
-    const int rows = count > kMostInOneRow ? 2 : 1;
-    const int perRow = (count + rows - 1) / rows;
-    for (int i = 0; i < count; ++i) {
-        const int row = i / perRow;
-        const int inRow = std::min(perRow, count - row * perRow);
-        rewardItems[i]->node().setPosition(
-            {kit::spread(i % perRow, inRow, kPitch.x), -kit::spread(row, rows, kPitch.y)});
-    }
+    const int perRow = count > kMostInOneRow ? (count + 1) / 2 : count;
+    for (int i = 0; i < count; ++i)
+        rewardItems[i]->node().setPosition(kit::placeInLines(i, count, perRow, kPitch));
 }
 
 Node& RewardManager::addToken(Token token) {

@@ -1,13 +1,16 @@
 // What the game does when the native side calls back.
 #include <algorithm>
+
 #include "data/tables.h"
 #include "data/user_data.h"
 #include "engine/engine.h"
 #include "frame/panel_manager.h"
 #include "frame/toast.h"
 #include "platform/bridge.h"
+#include "platform/pay_error_panel.h"
 #include "platform/purchases.h"
 #include "platform/social/leaderboard.h"
+#include "platform/social/login.h"
 
 namespace ostrel {
 namespace {
@@ -109,7 +112,7 @@ constexpr Handler kHandlers[] = {
     {"closeguideflag", [](Text) { TarviSDK::guideflag = false; }},
     {"GoogleReadPrices", GoogleReadPrices},
     {"payoksendreward", payoksendreward},
-    {"payerror", [](Text key) { MyUiManager::OpenUIWindow("PayErrorPanel", PanelArgs::of(key)); }},
+    {"payerror", [](Text key) { MyUiManager::OpenUI<PayErrorPanel>(key); }},
     {"VideoAdCallBack", VideoAdCallBack},
     {"VideoAdCallBackTest", VideoAdCallBackTest},
     {"androidlog", [](Text text) { TarviSDK::clog("androidlog", text); }},
@@ -118,7 +121,7 @@ constexpr Handler kHandlers[] = {
     {"setfishid", setfishid},
     {"fishdd", fishdd},
     {"downloadreturnlevel", downloadreturnlevel},
-    {"facebookloginerr", [](Text) { MyUiManager::OpenUIWindow("FailPanel"); }},
+    {"facebookloginerr", [](Text) { MyUiManager::OpenUI<FailPanel>(); }},
     {"fbonSuccess_userid", [](Text id) { UserData::DB_fbuserid.set(id); }},
     {"fbonSuccess_name", [](Text name) { UserData::DB_fbusername.set(name); }},
     {"fbonSuccess_setProfile", [](Text address) { UserData::DB_fbuserprofilePicUrl.set(address); }},

@@ -9,15 +9,14 @@
 #include "home/rewards.h"
 #include "home/top_bar.h"
 #include "platform/bridge.h"
-#include "platform/shop_updates.h"
+#include "platform/shop/banks.h"
+#include "platform/shop/offers.h"
 #include "play/panels/start_panel.h"
 
 namespace ostrel {
 
 namespace {
 
-// A store that can sell this one can sell them all.
-constexpr std::string_view kProbeProduct = "veltmark.libao1";
 constexpr int kHalfHour = 1800;
 constexpr int kHour = 3600;
 
@@ -64,7 +63,7 @@ void payOutPiggyBank() {
     RewardControl savings;
     savings.Add(RewardType::Reward00, UserData::DB_pigbkCoinCount.get());
     PayManager::Reward(savings, true);
-    emptyPiggyBank();
+    pigbkPanel::Reward();
     if (TopUIPanel::instance) TopUIPanel::instance->Refresh();
 }
 
@@ -88,18 +87,18 @@ void PayManager::ResultPay(std::string_view payKey) {
     UserData::DB_WubPayIsSuccess.set(true);
     // After a retry, its button would only buy the same thing twice.
     runContained([] { closeIfShown("PayErrorPanel"); });
-    if (payKey == "buypigbk") {
+    if (payKey == pigbkPanel::kPayKey) {
         payOutPiggyBank();
         return;
     }
     // The grant comes first, so that no fault in a panel can cost the player what has been paid for.
     SendReward_ShopKey(payKey, true);
-    if (payKey == "HotSale1" || payKey == "HotSale2") {
+    if (payKey == HotGift1Pane::kPayKey || payKey == HotGift2Pane::kPayKey) {
         endHotOffer();
-    } else if (payKey == "noads") {
+    } else if (payKey == PayNoadsPanel::kPayKey) {
         withdrawNoAdsOffer();
-    } else if (payKey == "JingZhu") {
-        emptyGoldBank();
+    } else if (payKey == BuyJingZhuPanel::kPayKey) {
+        BuyJingZhuPanel::emptyBank();
     }
 }
 

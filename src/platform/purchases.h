@@ -16,6 +16,8 @@ class PayManager final {
 public:
     static constexpr float tiptimes = 2;                 // seconds of rest before a hint shows
     static constexpr int interstitialAdOpenNumber = 15;  // no interstitials until this level is won
+    // A store that can sell this product can sell them all.
+    static constexpr std::string_view kProbeProduct = "veltmark.libao1";
 
     static inline Global<bool> adexit;  // an ad has been started since the game last came back to the front
 

@@ -57,7 +57,7 @@ TEST_F(PlayerKeysTest, NoKeyChangesTheSaveOnAnyScreen) {
     EXPECT_THAT(buttons(), Not(Contains("GameDebug::Win")));
     drive("key Escape");
     expectNoKeyToMatter("pause");
-    EXPECT_THAT(buttons(), Not(Contains("LevelHooks::clickdebugshow1")));
+    EXPECT_THAT(buttons(), Not(Contains("GameUI::clickdebugshow1")));
 }
 
 class DeveloperKeysTest : public PanelsTest {

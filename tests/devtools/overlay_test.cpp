@@ -33,9 +33,9 @@ protected:
 
 TEST_F(OverlayTest, ThePauseMenuSwitchesIt) {
     EXPECT_THAT(labels(), Contains("60.00"));
-    drive("key Escape\n wait 0.5\n click LevelHooks::clikdebugide1\n settle");
+    drive("key Escape\n wait 0.5\n click GameUI::clikdebugide1\n settle");
     EXPECT_THAT(buttons(), Not(Contains("GameDebug::Win")));
-    drive("key Escape\n wait 0.5\n click LevelHooks::clickdebugshow1");
+    drive("key Escape\n wait 0.5\n click GameUI::clickdebugshow1");
     EXPECT_THAT(buttons(), Contains("GameDebug::Win"));
 }
 

@@ -98,8 +98,6 @@ TEST_F(BoxesTest, TheKeyBoxTakesATapOnlyWhenFullAndEndsTheHunt) {
     enterHome({{"KeyBoxCount", 10}});
     drive(R"(click KeyBox::Click
              wait 1
-             key Escape
-             wait 0.5
              click KeyBoxPanel::ClickOpenBox
              wait 5
              expect /panels []

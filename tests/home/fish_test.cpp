@@ -92,6 +92,37 @@ TEST_F(FishTest, OnlyOneFishIsAtTheFrontAndEachSwimsOnAfterwards) {
     EXPECT_NE(fish(1).node().position(), before);
 }
 
+TEST_F(FishTest, ACloseUpHoldsTheScreenUntilTheBackKeyEndsIt) {
+    enterHome({{"FishCount0", 1}});
+    drive("click Fish::ClickFeed\n wait 1\n drag 600 500 100 500\n wait 1");
+    EXPECT_TRUE(offers("fishmanager::clickweiyu"));
+    EXPECT_FALSE(offers("LevelSceneUI::ClcikOpenPlayUI") || offers("MainBtn::OnClickBtn"));
+
+    drive("key Escape\n wait 1\n expect /panels []\n expect-lacks /buttons fishmanager::clickweiyu");
+    EXPECT_FALSE(LevelSceneUI::instance->currentYuItem);
+    EXPECT_TRUE(offers("LevelSceneUI::ClcikOpenPlayUI")) << "the drag must not have turned the page";
+    drive("key Escape\n wait 0.5\n expect-has /panels ExitGamePanel");
+}
+
+TEST_F(FishTest, TheShopLeadsToTheScenesAndTheTankComesBack) {
+    enterHome({{"FishCount0", 1}, {"FishUIGuide", 1}});
+    drive(R"(click Fish::ClickShop
+             wait 0.5
+             click FishBuyItem::Click
+             wait 0.5
+             key Escape
+             wait 0.5
+             expect /panels ["BuyFishPanel"]
+             click BuyFishPanel::closemap
+             wait 1
+             expect-has /buttons MapOpenBtn::clickMapbtn)");
+    turnTo(home_page::kMain);
+    const Vec2 before = fish(0).node().position();
+    drive("wait 2");
+    EXPECT_TRUE(fish(0).live());
+    EXPECT_NE(fish(0).node().position(), before);
+}
+
 TEST_F(FishTest, TheNextFishDoesNotStrandThePlayerOnAnotherPage) {
     enterHome({{"FishCount0", 2}});
     drive("click Fish::ClickFeed\n wait 1\n click fishmanager::clicknextadd\n wait 0.5");
@@ -101,8 +132,9 @@ TEST_F(FishTest, TheNextFishDoesNotStrandThePlayerOnAnotherPage) {
 }
 
 TEST_F(FishTest, AClaimedTaskCountsDownToMidnightAndThenOpensAgain) {
-    enterHome({{"fishrenwudb1", 1}});
-    drive("click LevelSceneUI::ClickFishrenwu\n wait 0.5\n click fishrenwu::clickR\n wait 6");
+    enterHome({{"fishrenwudb1", 1}, {"fishrenwudb10", 1}});
+    drive("click LevelSceneUI::ClickFishrenwu\n wait 0.5\n expect-has /labels 1/10");
+    drive("click fishrenwu::clickR\n wait 6");
     settings().setInt("fishrenwudb1", 1);
     drive("key Escape\n wait 0.5");
     constexpr int kDay = 24 * 60 * 60;

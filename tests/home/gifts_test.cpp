@@ -1,5 +1,6 @@
 #include "data/user_data.h"
 #include "frame/panel_manager.h"
+#include "frame/transition.h"
 #include "home/gifts/unlock_panel.h"
 #include "home/home_fixture.h"
 #include "platform/bridge.h"
@@ -58,6 +59,35 @@ TEST_F(GiftsTest, TheSeventhDayLabelsMinutesByTypeAndPaysAllItsVideoAmounts) {
         "7");
     EXPECT_EQ(UserData::DB_PropsSkill(PropsSkillType::PropsSkill_0), 4);
     EXPECT_NEAR(UserData::GetSkillTime(12), 30 * 60, 2);
+}
+
+TEST_F(GiftsTest, OnlyTheTitleButtonBringsUpAnUnsignedDay) {
+    for (const auto& [fromTitle, signedToday] : {std::pair{true, true}, {false, false}, {true, false}}) {
+        LevelSceneUI::isLoadInThis = fromTitle;
+        UserData::DB_SignOk.set(signedToday);
+        enterHome();
+        EXPECT_EQ(MyUiManager::isShown("SignDayPanel"), fromTitle && !signedToday);
+        EXPECT_FALSE(*LevelSceneUI::isLoadInThis);
+    }
+}
+
+TEST_F(GiftsTest, TheSecondDayAsksForARatingUnlessThePlayerHasRatedOrLeft) {
+    struct Case {
+        int daysSigned;
+        bool rated;
+        bool leaves;
+        bool asked;
+    };
+    for (const Case& c : {Case{0, false, false, false}, Case{1, true, false, false},
+                          Case{1, false, true, false}, Case{1, false, false, true}}) {
+        UserData::DB_SignOk.set(false);
+        UserData::DB_wubHaoPing1Pane2.set(c.rated);
+        openSignIn(c.daysSigned);
+        drive("click SignDayPanel::ClickSignBtn\n wait 1.4\n expect /panels []");
+        if (c.leaves) Transition::LoadLevel(SceneType::ZorvexMap);
+        drive("wait 2");
+        EXPECT_EQ(MyUiManager::isShown("HaoPing1Pane"), c.asked) << c.daysSigned << c.rated << c.leaves;
+    }
 }
 
 TEST_F(GiftsTest, AFreeGiftLocksTheNextForThreeMinutesAcrossALaunch) {

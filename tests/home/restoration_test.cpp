@@ -55,12 +55,16 @@ TEST_F(RestorationTest, StarsThatAreGoneOnArrivalBuyNothing) {
 TEST_F(RestorationTest, AFinishedSceneLeadsByItsBoxToTheNextButNotPastTheLast) {
     enterHome({{"NewMapID", 1}, {"NowMapLevel", 5}});
     openPanel();
-    EXPECT_TRUE(offers("StarMapPanel::OpenBox"));
     EXPECT_FALSE(restoration::moveToNextScene());
-    EXPECT_TRUE(restoration::openBox());
+    drive(R"(host video none
+             click StarMapPanel::OpenBox
+             wait 1
+             expect /panels ["KeyBoxPanel"]
+             expect-stored openboxmap 1
+             click KeyBoxPanel::ClickOpenBox
+             wait 5)");
     EXPECT_FALSE(restoration::openBox());
 
-    drive("key Escape\n wait 1");
     openPanel();
     drive("click StarMapPanel::ClickUnMap\n wait 3");
     drive("expect-stored NewMapID 2\n expect-stored NowMapLevel 0\n expect-stored openboxmap 0");
@@ -70,6 +74,21 @@ TEST_F(RestorationTest, AFinishedSceneLeadsByItsBoxToTheNextButNotPastTheLast) {
     EXPECT_TRUE(shows("More is to come."));
     EXPECT_FALSE(offers("StarMapPanel::OpenBox") || offers("StarMapPanel::ClickUnMap"));
     EXPECT_FALSE(restoration::moveToNextScene());
+}
+
+TEST_F(RestorationTest, ABoxLeftUnopenedStaysOnOffer) {
+    for (const char* leaving : {"start", "key Escape\n wait 1"}) {
+        enterHome({{"NowMapLevel", 5}});
+        openPanel();
+        drive("click StarMapPanel::OpenBox\n wait 1");
+        drive(leaving);
+    }
+    // The key hunt's box has the same panel, but is another.
+    enterHome({{"KeyBoxCount", 10}});
+    drive("host video none\n click KeyBox::Click\n wait 1\n click BoxPanelBase::ClickOpenBox\n wait 5");
+    openPanel();
+    EXPECT_TRUE(offers("StarMapPanel::OpenBox"));
+    EXPECT_FALSE(offers("StarMapPanel::ClickUnMap"));
 }
 
 TEST_F(RestorationTest, TheHintWaitsForItsOwnNumberOfStars) {

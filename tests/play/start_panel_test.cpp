@@ -119,9 +119,20 @@ TEST_F(StartPanelTest, TheArrowsTurnTheOffersUntilNoAdsIsBought) {
              expect-has /buttons PlayPanel::ClickPlay_Ads)");
 }
 
-TEST_F(StartPanelTest, TheBackKeyInALevelGoesHome) {
+TEST_F(StartPanelTest, TheBackKeyInALevelClosesWhatCoversItAndThenGoesHome) {
     enterLevel(3);
     MyUiManager::OpenUI<PlayPanel>();
+    for (const char* cover : {"HotGift1Pane", "BuyLovePanelUI", "BuyGoldPanel"})
+        MyUiManager::OpenUIWindow(cover);
+    drive(R"(key Escape
+             wait 0.5
+             expect-lacks /panels BuyGoldPanel
+             key Escape
+             wait 0.5
+             key Escape
+             wait 0.5
+             expect /panels ["PlayPanel"]
+             expect /loading false)");
     drive("key Escape\n wait 2\n expect /scene ZorvexMap\n expect /panels []");
 }
 

@@ -14,18 +14,16 @@ namespace ostrel {
 namespace {
 
 constexpr int kLidTrack = 1;
+constexpr float kSecondsBeforeLid = 0.1f;
 constexpr float kSecondsPerCard = 0.7f;
 constexpr float kRiseSeconds = 0.23f;
 constexpr float kSlideSeconds = 0.1f;
 constexpr float kAdmiringSeconds = 1.5f;
 
-void countUpCoins() {
-    if (TopUIPanel::instance) TopUIPanel::instance->RefreshAnim(1);
-}
-
 }  // namespace
 
 void BoxPanelBase::Show(const PanelArgs& objs) {
+    // Starting over would offer the box again in mid-draw.
     if (isOpenIng) return;
     openCount = 0;
     isOpenRewardIng = false;
@@ -107,7 +105,7 @@ void BoxPanelBase::Reward() {
 }
 
 Routine BoxPanelBase::GetRewardAnim(std::vector<Prize> prizes) {
-    co_await seconds(0.1f);
+    co_await seconds(kSecondsBeforeLid);
     skeleton->play("lift_lid", false, {}, kLidTrack);
     int slot = 0;
     for (const Prize& prize : prizes) {
@@ -117,7 +115,7 @@ Routine BoxPanelBase::GetRewardAnim(std::vector<Prize> prizes) {
     }
     skeleton->queue("shine", true);
     kit::popIn(boxFx->setActive(true));
-    countUpCoins();
+    if (TopUIPanel::instance) TopUIPanel::instance->RefreshAnim(1);
     co_await seconds(kRiseSeconds + kSlideSeconds + kAdmiringSeconds);
     GetEnd();
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/kinds.h"
-#include "engine/ui/button.h"
 #include "frame/panel.h"
 #include "platform/placements.h"
 
@@ -63,7 +62,7 @@ private:
     void layOutFillingPage();
     void layOutOpeningPage();
     Skeleton& addBox(Node& parent, Vec2 at) const;
-    ClickHandler ownHandler(std::string_view name, void (BoxPanelBase::*method)());
+    void nameButtonsAfterOwnClass() const;
     Node& addCard(const Prize& prize);
 
     void RewardRefreshData();
@@ -79,6 +78,7 @@ private:
 
     Kind kind_;
     Ref<Node> panel1;  // the filling page
+    Ref<Node> fillingClose_;
     Ref<Label> text;
     Ref<Image> fill_;
     Ref<Label> count_;

@@ -17,11 +17,16 @@ void BoxPanelBase::layOut() {
     kit::body(*this);
     layOutFillingPage();
     layOutOpeningPage();
+    nameButtonsAfterOwnClass();
 }
 
-// Named after the panel's own class, as a script expects.
-ClickHandler BoxPanelBase::ownHandler(std::string_view name, void (BoxPanelBase::*method)()) {
-    return {fmt::format("{}::{}", panelName(typeid(*this)), name), {this, method}};
+// A script may then ask for "BoxPanelBase::Close" or, to be sure of the box, for "StarBoxPanel::Close".
+void BoxPanelBase::nameButtonsAfterOwnClass() const {
+    for (const Ref<Node>& button : {fillingClose_, btObj, claimBtObj, freeAdsObj, closeObj}) {
+        auto& clickable = button->require<Clickable>();
+        const std::string& name = clickable.handlers().front().name;
+        clickable.bind({panelName(typeid(*this)) + name.substr(name.find("::")), {}});
+    }
 }
 
 Skeleton& BoxPanelBase::addBox(Node& parent, Vec2 at) const {
@@ -33,9 +38,9 @@ Skeleton& BoxPanelBase::addBox(Node& parent, Vec2 at) const {
 
 void BoxPanelBase::layOutFillingPage() {
     const kit::Dialog dialog = kit::dialogFrame(
-        *rect,
-        {.title = kind_.title, .page = {544, 620}, .close = ownHandler("Close", &BoxPanelBase::Close)});
+        *rect, {.title = kind_.title, .page = {544, 620}, .close = ON_CLICK(BoxPanelBase::Close)});
     panel1 = dialog.frame;
+    fillingClose_ = dialog.close;
     Node& grotto = kit::image(dialog.page, "boxes/grotto", {0, 112}, {496, 348}).node();
     addBox(grotto, {0, -22}).node().setScale(0.84f);
     kit::twinkles(grotto, {}, {360, 220});
@@ -68,17 +73,16 @@ void BoxPanelBase::layOutOpeningPage() {
 
     constexpr Vec2 kWide{400, 124};
     btObj = kit::breathe(kit::button(*panel2, kButtonAt, {.size = kWide, .caption = "Open"},
-                                     ownHandler("ClickOpenBox", &BoxPanelBase::ClickOpenBox))
+                                     ON_CLICK(BoxPanelBase::ClickOpenBox))
                              .node(),
                          0.02f);
     claimBtObj = kit::button(*panel2, kButtonAt, {.size = kWide, .caption = "Claim"},
                              ON_CLICK(BoxPanelBase::ClickClaim))
                      .node();
-    freeAdsObj =
-        kit::videoButton(*panel2, kButtonAt, "Open another",
-                         ownHandler("ClickOpenBox_Free", &BoxPanelBase::ClickOpenBox_Free), {480, 124})
-            .node();
-    closeObj = kit::closeButton(*panel2, {300, 462}, ownHandler("Close", &BoxPanelBase::Close)).node();
+    freeAdsObj = kit::videoButton(*panel2, kButtonAt, "Open another",
+                                  ON_CLICK(BoxPanelBase::ClickOpenBox_Free), {480, 124})
+                     .node();
+    closeObj = kit::closeButton(*panel2, {300, 462}, ON_CLICK(BoxPanelBase::Close)).node();
 }
 
 Node& BoxPanelBase::addCard(const Prize& prize) {

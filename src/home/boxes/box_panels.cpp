@@ -7,6 +7,7 @@
 #include "frame/panel_names.h"
 #include "home/boxes/box_buttons.h"
 #include "home/home_screen.h"
+#include "home/restoration/progress.h"
 
 namespace ostrel {
 
@@ -18,7 +19,8 @@ std::string hint(std::string_view key, int number) {
 
 }  // namespace
 
-StarBoxPanel::StarBoxPanel() : BoxPanelBase({"Star box", "default", placement::kStarBox, DataStarBox::table}) {}
+StarBoxPanel::StarBoxPanel()
+    : BoxPanelBase({"Star box", "default", placement::kStarBox, DataStarBox::table}) {}
 
 void StarBoxPanel::showPage() {
     const int stars = UserData::DB_WubStarBoxCount.get();
@@ -41,14 +43,13 @@ void StarBoxPanel::afterClose() {
 
 KeyBoxPanel::KeyBoxPanel() : BoxPanelBase({"Treasure chest", "key", placement::kKeyBox, DataKeyBox::table}) {}
 
-void KeyBoxPanel::showPage() {
-    // A restored scene offers its chest only once, so there is no backing out of it unopened.
-    canEesClose = false;
-    ShowOpenPanel();
+void KeyBoxPanel::Show(const PanelArgs& objs) {
+    occasion_ = objs.empty() ? Occasion::KeyHunt : objs.get<Occasion>(0);
+    BoxPanelBase::Show(objs);
 }
 
 void KeyBoxPanel::emptyBox() {
-    canEesClose = true;
+    if (occasion_ == Occasion::RestoredScene) restoration::markBoxEmptied();
     UserData::DB_WubKeyBoxCount.set(0);
     UserData::DB_WubKeyBoxLastTime.set(0);
 }

@@ -79,9 +79,8 @@ void CatPanel::PanelAnim() {
     tween::killAll(coming);
     tween::killAll(going);
     tween::moveY(coming.setActive(true).setTakesInput(true), kPageShown, kSeconds);
-    tween::moveY(going.setTakesInput(false), kPageHidden, kSeconds).onComplete({&going, [&going] {
-                                                                                    going.setActive(false);
-                                                                                }});
+    const auto hide = [&going] { going.setActive(false); };
+    tween::moveY(going.setTakesInput(false), kPageHidden, kSeconds).onComplete({&going, hide});
 }
 
 void CatPanel::RefreShFood() {
@@ -151,13 +150,15 @@ void CatPanel::clickxizao() {
 }
 
 Routine CatPanel::bathe() {
+    constexpr int kScrubs = 3;
+    constexpr float kRinseSeconds = 0.93f;
     mySkin->startBath();
-    for (int scrub = 0; scrub < 3; ++scrub) {
+    for (int scrub = 0; scrub < kScrubs; ++scrub) {
         AudioManage::PlayME(kScrubSound);
         co_await seconds(1);
     }
     AudioManage::PlayME("ui_slider");
-    co_await seconds(0.93f);
+    co_await seconds(kRinseSeconds);
     AudioManage::PlayME("xizao");
     mySkin->endBath();
     kit::sparkleBurst(mySkin->node(), {0, 230}, 260);
@@ -231,6 +232,7 @@ void CatPanel::ClickNameBack() {
 
 void CatPanel::ClickNameDone() {
     ClickNameBack();
+    // She keeps her old name rather than have none.
     if (const std::string_view name = trim(catNameInput->text()); !name.empty())
         UserData::DB_CatName.set(name);
     catNameText->setText(UserData::DB_CatName.get());

@@ -52,7 +52,7 @@ void fishrenwu::init() {
     const bool claimed = task_.claimedToday();
     renwutitle->setText(translate("Feed * times", fmt::format("<color=#FF0089>{}</color>", target)));
     LineImage->fillAmount = static_cast<float>(progress) / static_cast<float>(target);
-    lineText->setText(fmt::format("{}/{}", target, progress));
+    lineText->setText(fmt::format("{}/{}", progress, target));
     ok->setActive(task_.claimable());
     no->setActive(!claimed && progress < target);
     claimed_->setActive(claimed);
@@ -102,7 +102,7 @@ void RenwuPanel::Show(const PanelArgs& objs) {
 void RenwuPanel::clickweiyu() {
     Close();
     AudioManage::Bt();
-    Fish::instance->ClickFeed();
+    Fish::instance->goweiyu();
 }
 
 }  // namespace ostrel

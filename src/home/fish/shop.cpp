@@ -70,12 +70,7 @@ void BuyFishPanel::refreshCoins() {
 }
 
 void BuyFishPanel::onBackKey() {
-    const Ref<BuyFishWarnPanel> question = MyUiManager::GetUI<BuyFishWarnPanel>();
-    if (question && question->isOpenIng) {
-        question->Close();
-    } else {
-        Close();
-    }
+    if (!MyUiManager::passBackKeyToFront(*this)) Close();
 }
 
 void BuyFishPanel::closemap() {

@@ -93,9 +93,8 @@ void FishItem::face(bool right) {
 void FishItem::light(bool on) {
     constexpr float kSeconds = 0.5f;
     tween::killAll(*halo_);
-    tween::fade(halo_->setActive(true), on ? 0.85f : 0, kSeconds).onComplete({this, [this, on] {
-                                                                                  halo_->setActive(on);
-                                                                              }});
+    const auto settle = [this, on] { halo_->setActive(on); };
+    tween::fade(halo_->setActive(true), on ? 0.85f : 0, kSeconds).onComplete({this, settle});
 }
 
 void FishItem::Click() {

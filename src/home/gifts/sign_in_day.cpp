@@ -18,6 +18,7 @@ namespace ostrel {
 namespace {
 
 constexpr Vec2 kIconsAt{0, -16};
+constexpr std::string_view kSigningSound = "ui_sign7";
 
 std::vector<int> numbersOf(const std::string& row, DataSignType column) {
     std::vector<int> numbers;
@@ -101,12 +102,17 @@ void DayObjInit::CheckIsSign() {
 }
 
 void DayObjInit::Reward() {
-    AudioManage::PlayME("ui_sign7");
+    AudioManage::PlayME(kSigningSound);
     pay(&Gift::rewardNum);
 }
 
 void DayObjInit::RewardAds() {
     pay(&Gift::adsrewardNum);
+}
+
+void DayObjInit_Mul::RewardAds() {
+    AudioManage::PlayME(kSigningSound);
+    DayObjInit::RewardAds();
 }
 
 void DayObjInit::pay(int Gift::*amount) {

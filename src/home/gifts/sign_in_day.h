@@ -30,7 +30,7 @@ public:
     // Shows the day as signed, with a flourish.
     void CheckIsSign();
     void Reward();
-    void RewardAds();
+    virtual void RewardAds();
 
 protected:
     virtual void showSigned(bool done);
@@ -58,6 +58,9 @@ private:
 
 // The seventh day, whose several rewards make way for the mark.
 class DayObjInit_Mul final : public DayObjInit {
+public:
+    void RewardAds() override;
+
 private:
     void showSigned(bool done) override;
 };

@@ -44,9 +44,8 @@ Routine MapBtn::StarAni(int stars) {
             .then(tween::scale(star, 1.8f, 0.35f))
             .then(tween::scale(star, 0.8f, 0.2f))
             .then(tween::scale(star, 1, 0.15f));
-        tween::move(star, {}, i == 0 ? 0.3f : 0.55f).onComplete({&star, [&star] {
-                                                                     kit::sparkleBurst(star, {}, 40);
-                                                                 }});
+        const auto land = [&star] { kit::sparkleBurst(star, {}, 40); };
+        tween::move(star, {}, i == 0 ? 0.3f : 0.55f).onComplete({&star, land});
     }
 }
 

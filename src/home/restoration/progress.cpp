@@ -11,6 +11,7 @@ namespace {
 constexpr StoredInt kScene{"NewMapID"};
 constexpr StoredInt kParts{"NowMapLevel"};
 constexpr StoredFlag kBoxOpened{"openboxmap"};
+constexpr StoredFlag kBoxStillFull{"SceneBoxStillFull"};
 
 bool onLastScene() {
     return currentScene() == kScenes - 1;
@@ -27,13 +28,17 @@ int partsRestored() {
 }
 
 bool boxOpened() {
-    return kBoxOpened.get();
+    return kBoxOpened.get() && !kBoxStillFull.get();
 }
 
 // It waits for more stars than the next part costs, so as not to nag.
 bool worthALook() {
+    constexpr int kStarsAtFirst = 5;
+    constexpr int kStarsPerPart = 10;
+    constexpr int kStarsPerScene = 30;
     if (partsRestored() == kPartsPerScene) return !onLastScene();
-    return UserData::DB_NewStar.get() >= 10 * partsRestored() + 30 * currentScene() + 5;
+    return UserData::DB_NewStar.get() >=
+           kStarsAtFirst + kStarsPerPart * partsRestored() + kStarsPerScene * currentScene();
 }
 
 bool payForPart(int part) {
@@ -47,7 +52,12 @@ bool payForPart(int part) {
 bool openBox() {
     if (partsRestored() < kPartsPerScene || boxOpened()) return false;
     kBoxOpened.set(true);
+    kBoxStillFull.set(true);
     return true;
+}
+
+void markBoxEmptied() {
+    kBoxStillFull.set(false);
 }
 
 bool moveToNextScene() {

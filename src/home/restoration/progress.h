@@ -14,6 +14,7 @@ constexpr int partCost(int scene, int part) {
 // Both stay within their ranges, whatever the save holds.
 int currentScene();
 int partsRestored();
+// Only once its prizes have been granted: until then the box stays on offer.
 bool boxOpened();
 // Whether the main page should point the player to the restoration panel.
 bool worthALook();
@@ -22,5 +23,7 @@ bool worthALook();
 bool payForPart(int part);
 bool openBox();
 bool moveToNextScene();
+// The box that openBox brought out has given its prizes.
+void markBoxEmptied();
 
 }  // namespace ostrel::restoration

@@ -12,6 +12,7 @@
 #include "frame/panel_manager.h"
 #include "frame/panel_names.h"
 #include "frame/transition.h"
+#include "home/boxes/box_panels.h"
 #include "home/home_screen.h"
 #include "home/restoration/scenery.h"
 #include "home/top_bar.h"
@@ -125,7 +126,7 @@ void StarMapPanel::endfly(int part) {
 void StarMapPanel::OpenBox() {
     if (!restoration::openBox()) return;
     Close();
-    MyUiManager::OpenUIWindow(panel_name::kKeyBox);
+    MyUiManager::OpenUI<KeyBoxPanel>(KeyBoxPanel::Occasion::RestoredScene);
 }
 
 void StarMapPanel::ClickUnMap() {

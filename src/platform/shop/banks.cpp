@@ -7,7 +7,6 @@
 #include "frame/kit/flourishes.h"
 #include "frame/panel_manager.h"
 #include "platform/purchases.h"
-#include "platform/shop_updates.h"
 
 namespace ostrel {
 
@@ -26,16 +25,6 @@ constexpr Bank kGoldBank{UserData::DB_JingZhuCoinCount, UserData::kGoldBankCapac
 constexpr Bank kPiggyBank{UserData::DB_pigbkCoinCount, UserData::kPiggyBankCapacity};
 
 }  // namespace
-
-void emptyGoldBank() {
-    kGoldBank.coins.set(0);
-    if (JingZhuIcon::instance) JingZhuIcon::instance->PlayPar();
-    if (const Ref<BuyJingZhuPanel> panel = MyUiManager::GetUI<BuyJingZhuPanel>()) panel->Close();
-}
-
-void emptyPiggyBank() {
-    pigbkPanel::Reward();
-}
 
 void JingZhuIcon::onStart() {
     instance = this;
@@ -77,6 +66,12 @@ void BuyJingZhuPanel::ClickBuy() {
 
 void BuyJingZhuPanel::ClickUnlock() {
     AudioManage::Bt();
+}
+
+void BuyJingZhuPanel::emptyBank() {
+    kGoldBank.coins.set(0);
+    if (JingZhuIcon::instance) JingZhuIcon::instance->PlayPar();
+    if (const Ref<BuyJingZhuPanel> panel = MyUiManager::GetUI<BuyJingZhuPanel>()) panel->Close();
 }
 
 void bk::onStart() {

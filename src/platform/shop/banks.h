@@ -43,6 +43,8 @@ public:
 
     static void ClickBuy();
     static void ClickUnlock();
+    // The bank has been paid out: redraws its button and closes this panel.
+    static void emptyBank();
 
 private:
     Ref<Label> contenttext;
@@ -81,7 +83,7 @@ public:
 
     void initdata();
     static void clickbuypig();
-    // The bank has been paid out.
+    // The bank has been paid out: empties it, redraws its button and closes this panel.
     static void Reward();
 
 private:

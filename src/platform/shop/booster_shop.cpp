@@ -4,13 +4,11 @@
 #include "data/user_data.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
-#include "frame/panel_manager.h"
 #include "frame/resources.h"
 #include "home/rewards.h"
 #include "platform/bridge.h"
 #include "platform/purchases.h"
 #include "platform/shop/till.h"
-#include "platform/shop_updates.h"
 #include "play/level_display.h"
 
 namespace ostrel {
@@ -21,10 +19,6 @@ constexpr int kSmallestPack = 3;
 constexpr std::string_view kCheapPriceLine = "pianyi";
 
 }  // namespace
-
-void refreshBoosterShopCoins() {
-    if (const Ref<BuySkillPanel> shop = MyUiManager::GetUI<BuySkillPanel>()) shop->resjb();
-}
 
 int BuyPropsSkillItem::count() const {
     return (index + 1) * kSmallestPack;

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "frame/kit/grid.h"
 #include "frame/kit/kit.h"
 #include "home/rewards.h"
 #include "home/top_bar.h"
@@ -40,16 +41,15 @@ std::string coinsOf(const RewardControl& contents) {
     return std::to_string(contents.lnum.at(0));
 }
 
-// Up to four make one line; more make two.
+// All but the coins, in one line or in two.
 void addExtras(Node& well, const RewardControl& contents) {
+    constexpr int kMostInOneLine = 4;
     const int count = contents.size() - 1;
-    const int perLine = count <= 4 ? count : (count + 1) / 2;
-    const int lines = count <= 4 ? 1 : 2;
+    const bool oneLine = count <= kMostInOneLine;
+    const int perLine = oneLine ? count : (count + 1) / 2;
     for (int i = 0; i < count; ++i) {
-        const int line = i / perLine;
-        const int inLine = std::min(perLine, count - line * perLine);
-        const Vec2 at{kit::spread(i % perLine, inLine, lines == 1 ? 96 : 122), -kit::spread(line, lines, 84)};
-        kit::rewardIcon(well, at, lines == 1 ? 92 : 80).show(contents.typeAt(i + 1), contents.lnum.at(i + 1));
+        const Vec2 at = kit::placeInLines(i, count, perLine, {oneLine ? 96.0f : 122.0f, 84});
+        kit::rewardIcon(well, at, oneLine ? 92 : 80).show(contents.typeAt(i + 1), contents.lnum.at(i + 1));
     }
 }
 

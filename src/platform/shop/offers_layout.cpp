@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "frame/kit/grid.h"
 #include "frame/kit/kit.h"
 #include "home/rewards.h"
 #include "home/side_button.h"
@@ -19,11 +20,8 @@ constexpr const char* kSecondOfferPicture = "shop/submarine";
 void addContents(Node& well, std::string_view payKey) {
     constexpr int kPerLine = 3;
     const RewardControl contents = PayManager::GetRewardList(payKey);
-    const int lines = (contents.size() + kPerLine - 1) / kPerLine;
     for (int i = 0; i < contents.size(); ++i) {
-        const int line = i / kPerLine;
-        const int inLine = std::min(kPerLine, contents.size() - line * kPerLine);
-        const Vec2 at{kit::spread(i % kPerLine, inLine, 150), -kit::spread(line, lines, 124)};
+        const Vec2 at = kit::placeInLines(i, contents.size(), kPerLine, {150, 124});
         kit::rewardIcon(well, at, 116).show(contents.typeAt(i), contents.lnum.at(i));
     }
 }

@@ -171,8 +171,8 @@ void PlayPanel::loadSelectedLevel() {
 
 void PlayPanel::onBackKey() {
     // Leaving from under a shop or an offer would carry that along into the next scene.
-    const bool covered = MyUiManager::GetUICount() > 1;
-    if (!covered || *Transition::currentSceneType != SceneType::ZorvexGame) ClickBack();
+    const bool inLevel = *Transition::currentSceneType == SceneType::ZorvexGame;
+    if (!inLevel || !MyUiManager::passBackKeyToFront(*this)) ClickBack();
 }
 
 void PlayPanel::ClickBack() {
