@@ -18,6 +18,7 @@ using Words = std::vector<std::string>;
 using Paragraph = std::vector<Words>;
 
 constexpr int kLastOpeningLevel = 40;
+constexpr int kLevelOfForcedSpecials = 100;  // the game rains special pieces into two of its columns
 constexpr int kLargest = 10'000;
 
 // Calls `read` for each run of lines between blank ones and comments.
@@ -125,7 +126,7 @@ bool Design::introducesSomething(int level) const {
 }
 
 bool Design::isHandmade(int level) const {
-    return level <= kLastOpeningLevel || introducesSomething(level);
+    return level <= kLastOpeningLevel || level == kLevelOfForcedSpecials || introducesSomething(level);
 }
 
 }  // namespace ostrel::levels

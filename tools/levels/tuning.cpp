@@ -27,6 +27,8 @@ constexpr double kTolerance = 0.13;
 // Where the slowest tenth of the games takes this much longer than the usual one, luck rules.
 constexpr double kWidestSpread = 1.65;
 
+constexpr double kSpareMovesPerKindness = 7.5;
+
 // What lines B and C add to a level's win rate.
 double kindnessOf(std::string_view folder) {
     if (folder == level_paths::kLineCFolder) return 0.04;
@@ -103,7 +105,11 @@ bool Tuner::tuneMoves(LevelSource& level, int games) {
     level.stars = starsFor(needed, level.moves);
     level.movesByFolder.clear();
     for (const std::string& folder : level.folders) {
-        const int moves = limitFor(needed, std::min(rate + kindnessOf(folder), 0.98));
+        // No rate is much higher than that of a gentle level, yet a beginner is slower than the bot.
+        const double spare = kSpareMovesPerKindness * kindnessOf(folder) * level.moves;
+        const int moves = rate < kOpening.winRate
+                              ? limitFor(needed, rate + kindnessOf(folder))
+                              : std::min(level.moves + static_cast<int>(std::lround(spare)), kMostMoves);
         if (moves != level.moves) level.movesByFolder[folder] = moves;
     }
     return std::abs(winRate(needed, level.moves) - rate) <= kTolerance &&
