@@ -18,6 +18,7 @@ constexpr float kCell = DataManager::gridGap;
 constexpr float kSwapSecondsPerUnit = 0.78f / 5;
 constexpr float kOneCellFallSeconds = 0.2f;
 constexpr float kPortalStepSeconds = 0.1f;
+constexpr float kPortalDepth = kCell / 2;
 constexpr float kRiseSeconds = 0.4f;
 constexpr float kRiseDepth = -10;
 constexpr float kShockReach = 7;
@@ -32,7 +33,7 @@ void ObjAnimManager::Init(Obj& piece) {
     animator = node().get<Animator>();
     shaking_ = static_cast<bool>(animator);
     Close_Shake();
-    emergeAt_.reset();
+    wholeAt_.reset();
 }
 
 // One movement at a time: an older one that outlasted this would leave the piece on the wrong cell.
@@ -126,7 +127,7 @@ void ObjAnimManager::IEDrop_Path(const std::vector<Cell>& waypoints) {
 }
 
 void ObjAnimManager::endFall() {
-    emergeAt_.reset();
+    wholeAt_.reset();
     if (!obj->isOnBoard()) return;
     if (obj->dropPath.empty()) {
         Sequence().then(tween::moveY(*obj->imgTr, -0.05f, 0.05f)).then(tween::moveY(*obj->imgTr, 0, 0.1f));
@@ -148,6 +149,7 @@ void ObjAnimManager::fallOn() {
 
 void ObjAnimManager::DropPortal() {
     AudioManage::Play3DME("obj_portal");
+    wholeAt_ = node().position().y;
     obj->data.objState = ObjState::Drop;
     startMotion(tween::moveY(node(), node().position().y - kCell, kPortalStepSeconds).ease(Ease::Linear))
         .onComplete({this, &ObjAnimManager::enterPortalExit})
@@ -169,7 +171,7 @@ void ObjAnimManager::enterPortalExit() {
 }
 
 void ObjAnimManager::leavePortal() {
-    emergeAt_.reset();
+    wholeAt_.reset();
     obj->data.portalDropIng = false;
     if (!obj->isOnBoard()) return;
     if (obj->FindAllDropPath()) {
@@ -231,8 +233,11 @@ Animator& ObjAnimManager::LoadAnimator() {
 }
 
 void ObjAnimManager::onBeforeDraw() {
-    const float above = emergeAt_ ? node().position().y - *emergeAt_ : 0;
-    node().pose().alpha = std::clamp(1 - above / kCell, 0.0f, 1.0f);
+    const float above = wholeAt_ ? node().position().y - *wholeAt_ : 0;
+    // A portal swallows its piece before that has crossed the board's border.
+    const bool entering = obj->data.portalPos != kNoCell;
+    const float faded = entering ? -above / kPortalDepth : above / kCell;
+    node().pose().alpha = std::clamp(1 - faded, 0.0f, 1.0f);
 }
 
 }  // namespace ostrel

@@ -35,7 +35,7 @@ public:
     // Back to the centre of its cell, unless it is on its way somewhere.
     void glideHome();
     // For this fall, the piece fades in over the last cell above that height.
-    void emergeAt(float y) { emergeAt_ = y; }
+    void emergeAt(float y) { wholeAt_ = y; }
 
     // Sets one of the controller's flags: "Shake_C", "U", "D", "L", "R" or "Size".
     void shake(std::string_view flag);
@@ -58,7 +58,7 @@ private:
     Ref<Obj> obj;
     Ref<Animator> animator;  // made on first use
     Tween motion_;
-    std::optional<float> emergeAt_;
+    std::optional<float> wholeAt_;  // the height away from which the piece fades out
     bool shaking_ = false;
 };
 

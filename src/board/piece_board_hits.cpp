@@ -124,7 +124,7 @@ bool ObjGeneration::DesObjObj(std::string mainKey, Ref<Obj> obj, std::string rem
     // Nobody goes on to remove a piece that was hit from next door.
     const Vec2 position = positionOf(obj->data.pos);
     if (isSkill == SkillType::None && removeStr.empty()) {
-        RemoveManager::instance->DesObjGame(obj, "", 0, SkillType::None);
+        RemoveManager::instance->DesObjGame(obj);
     }
     if (!DataGameObj::GetKeyAndType(key, Column::s_Anim).empty()) FxRemoveObjEspecially(key, position);
     return true;

@@ -26,7 +26,8 @@ bool tutorialAllows(Cell cell) {
     const GuideUI* guide = GuideUI::running();
     if (guide == nullptr || !guide->GuideObj.contains(cell)) return false;
     const std::string& mark = guide->GuideObj[cell];
-    return mark == "2" || (mark == "1" && guide->GuideType == "6");
+    return mark == GuideUI::kSwapCell ||
+           (mark == GuideUI::kTapCell && guide->GuideType == GuideUI::kBoosterTargetStep);
 }
 
 bool hasNoColour(const Obj& piece) {

@@ -58,7 +58,7 @@ void Obj::ChangeSkillMove(Vec2 position) {
 void Obj::ChangeSkillMoveEnd() {
     data.changeSkillMove = false;
     data.objState = ObjState::ReMoveIng;
-    RemoveManager::instance->Remove(this, true, SkillType::None, false, "", -1, -1, RemoveManager::kNoCredit);
+    RemoveManager::instance->Remove(this, SkillType::None, false, "", RemoveManager::kNoCredit);
     DropManager::instance->StartDetectDrop();
 }
 

@@ -80,7 +80,7 @@ Routine Chain::IERemove(Ref<Obj> link) {
 Routine Chain::leave() {
     co_await seconds(kWindSeconds);
     playChips(piece()._Obj_DJ ? material::kWood : material::kSteel, position());
-    RemoveManager::instance->DesObjGame(piece(), {}, 0, SkillType::None);
+    RemoveManager::instance->DesObjGame(piece());
     DropManager::instance->StartDetectDrop();
 }
 

@@ -7,6 +7,9 @@ namespace ostrel {
 
 namespace placement {
 
+// The start panel and the win screen offer none before it.
+inline constexpr int kFirstLevelWithVideos = 11;
+
 inline constexpr std::string_view kFreeReward = "FreeReward";  // followed by the slot's number
 inline constexpr std::string_view kEventWin = "HD100";
 inline constexpr std::string_view kSignIn = "SignDayVideo";

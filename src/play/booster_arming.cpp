@@ -10,7 +10,7 @@ namespace ostrel {
 bool GameUI::ShowProPsSkillUseBG(PropsSkillType propsSkillType, Ref<PropsSkill> propsSkill) {
     const bool wasArmed = propsSkillBG->node().active() && propsSkillBG->PD(propsSkillType);
     const bool rowBooster = propsSkillType == PropsSkillType::PropsSkill_2;
-    ShowProPsSkillUseBG2(propsSkillType, propsSkill);
+    ShowProPsSkillUseBG2(propsSkill);
     propsSkillReadyIng = !wasArmed;
     if (wasArmed) {
         propsSkillBG->node().setActive(false);
@@ -23,7 +23,7 @@ bool GameUI::ShowProPsSkillUseBG(PropsSkillType propsSkillType, Ref<PropsSkill> 
     return !wasArmed;
 }
 
-void GameUI::ShowProPsSkillUseBG2(PropsSkillType /*propsSkillType*/, Ref<PropsSkill> propsSkill) {
+void GameUI::ShowProPsSkillUseBG2(Ref<PropsSkill> propsSkill) {
     if (lastPropsSkill && lastPropsSkill != propsSkill) lastPropsSkill->ClosePropsClick();
     lastPropsSkill = propsSkill;
 }

@@ -161,8 +161,8 @@ void addPauseMenu(GameUI& display) {
                                ON_CLICK_OF(display, GameUI::ClickS));
     Node& music = addMenuEntry(tray, 3, "Music", "play/knob_green", "play/icon_music",
                                ON_CLICK_OF(display, GameUI::ClickE));
-    display.pausedSRed = sprite(sound, "play/off_mark", {0, 2}).node();
-    display.pausedERed = sprite(music, "play/off_mark", {0, 2}).node();
+    display.soundSwitches.pausedSRed = sprite(sound, "play/off_mark", {0, 2}).node();
+    display.soundSwitches.pausedERed = sprite(music, "play/off_mark", {0, 2}).node();
     display.pausedAnim = menu.add<Animator>("pause_menu");
 }
 

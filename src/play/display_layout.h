@@ -3,12 +3,16 @@
 
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace ostrel {
 
 class GameUI;
 class TargetItem;
+
+// Of the last few moves, or seconds.
+inline constexpr Colour kRunningOutColour = rgb(0xffe066);
 
 // Builds the widgets under the display's canvas, and wires them to it.
 void layOutDisplay(GameUI& display);

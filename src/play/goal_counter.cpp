@@ -60,10 +60,14 @@ Skeleton* addGoalPuppet(Node& host, int kind) {
 
 void TargetItem::Init(int kind, int number, Picture picture) {
     MyKey = kind;
-    renwuani_ = addGoalPuppet(*puppetrenwu, kind);
     image->picture = picture;
-    image->node().setActive(!renwuani_);
+    initPuppet();
     showCount(number);
+}
+
+void TargetItem::initPuppet() {
+    renwuani_ = addGoalPuppet(*puppetrenwu, MyKey);
+    image->node().setActive(!renwuani_);
 }
 
 void TargetItem::initListed(std::string_view goalKey, int number, Picture picture) {
@@ -78,25 +82,32 @@ void TargetItem::showCount(int number) {
 }
 
 void TargetItem::RefreshCount(int number) {
-    acknowledge();
+    if (renwuani_) {
+        puppetok();
+    } else {
+        pulse();
+    }
     showCount(number);
     const bool done = number <= 0;
     numObj->setActive(!done);
     yesObj->setActive(done);
     openani->setBool("over", done);
-    if (!done) return;
+    if (done) yesok();
+}
+
+void TargetItem::yesok() {
     AudioManage::Play3DME("renwuok");
     if (!key.empty()) ClearNow();
 }
 
-void TargetItem::acknowledge() {
-    if (renwuani_) {
-        AudioManage::Play3DME("rw1");
-        if (static_cast<LevelsType>(MyKey) != LevelsType::FallingFish) return;
-        renwuani_->play("zorvex");
-        renwuani_->play("fish1", true, {}, 1);
-        return;
-    }
+void TargetItem::puppetok() {
+    AudioManage::Play3DME("rw1");
+    if (static_cast<LevelsType>(MyKey) != LevelsType::FallingFish) return;
+    renwuani_->play("zorvex");
+    renwuani_->play("fish1", true, {}, 1);
+}
+
+void TargetItem::pulse() {
     Node& picture = image->node();
     tween::killAll(picture);
     Sequence()

@@ -45,7 +45,12 @@ public:
 
 private:
     void showCount(int number);
-    void acknowledge();
+    void initPuppet();
+    // An item has arrived: a living picture answers it, and a still one pulses.
+    void puppetok();
+    void pulse();
+    // The goal is met.
+    void yesok();
     void ClearNow();
     Routine RemoveClear(std::string sweptCode);
 

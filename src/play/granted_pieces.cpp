@@ -11,6 +11,7 @@
 #include "platform/purchases.h"
 #include "play/level_display.h"
 #include "play/level_play.h"
+#include "play/panels/booster_slot.h"
 #include "play/streak_tray.h"
 #include "resolution/board_view.h"
 #include "resolution/flights.h"
@@ -21,9 +22,6 @@ using namespace board_view;
 
 namespace {
 
-constexpr int kBoosterKinds = 3;
-constexpr int kFirstTimedBooster = 10;  // they come in the order of the pre-level boosters
-
 // A head start takes the place of some of the refill's help.
 constexpr std::array kAssistPerStreakPiece{0.1f, 0.15f, 0.2f};
 constexpr float kTrayArrives = 0.8f;
@@ -33,13 +31,13 @@ constexpr float kTrayLeaves = 0.5f;
 constexpr int kOfferAtMovesLeft = 10;
 constexpr int kSmallestGoalForOffer = 2;
 
-void placeBooster(int kind) {
+void placeBooster(PlayPropsSkillType kind) {
     switch (kind) {
-        case 0: board().RangeChangeSkill(SkillType::T_SKILL); break;
-        case 1:
+        case PlayPropsSkillType::PlayPropsSkill_0: board().RangeChangeSkill(SkillType::T_SKILL); break;
+        case PlayPropsSkillType::PlayPropsSkill_1:
             board().RangeChangeSkill(randomFloat(0, 2) < 1 ? SkillType::H_SKILL : SkillType::V_SKILL);
             break;
-        default: board().RangeChangeSkill(SkillType::C_SKILL); break;
+        case PlayPropsSkillType::PlayPropsSkill_2: board().RangeChangeSkill(SkillType::C_SKILL); break;
     }
 }
 
@@ -47,11 +45,12 @@ void placeBooster(int kind) {
 
 void GameUI::sendSelectInskill() {
     if (std::exchange(*DataManager::adPlay, false)) board().RangeChangeSkill(SkillType::C_SKILL);
-    for (int kind = 0; kind < kBoosterKinds; ++kind) {
-        if (UserData::GetSkillTime(kFirstTimedBooster + kind) > 1) placeBooster(kind);
+    for (int slot = 0; slot < PlayPropsItem::kSlots; ++slot) {
+        const auto kind = static_cast<PlayPropsSkillType>(slot);
+        if (PlayPropsItem::secondsOwned(kind) > 0) placeBooster(kind);
     }
     for (const PlayPropsSkillType chosen : std::exchange(*DataManager::playUsePropsList, {})) {
-        placeBooster(static_cast<int>(chosen));
+        placeBooster(chosen);
     }
 }
 
@@ -121,6 +120,7 @@ void GameUI::ShowAdFreeC_SkillObj(Vec2 pos) {
         .onComplete({&bubble, [&bubble] { bubble.setTakesInput(true); }});
     adFreeC_SkillAnimObj->play("open");
     adFreeC_SkillAnimObj->queue("loop", true);
+    dongwu->play("cheer", true);
 }
 
 void GameUI::ClickAdFreeC_Skill() {
@@ -130,6 +130,11 @@ void GameUI::ClickAdFreeC_Skill() {
 
 void GameUI::AdFreeC_SkillReward() {
     board().RangeChangeSkill(SkillType::C_SKILL);
+    withdrawColourBombOffer();
+}
+
+void GameUI::withdrawColourBombOffer() {
+    if (AdFreeC_SkillObj->active()) dongwu->play("rest", true);
     AdFreeC_SkillObj->setActive(false);
 }
 

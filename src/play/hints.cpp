@@ -35,12 +35,12 @@ Pieces piecesByColumn() {
     return pieces;
 }
 
-// Every swap that the player could try now, in the order in which hints prefer them.
-std::vector<Swap> possibleSwaps() {
+// The swaps that the player could try now with such neighbours, in the order in which hints prefer them.
+std::vector<Swap> possibleSwaps(Pieces (*neighboursOf)(const Ref<Obj>&)) {
     std::vector<Swap> swaps;
     for (const Ref<Obj>& piece : piecesByColumn()) {
         if (!piece->isIdle()) continue;
-        for (const Ref<Obj>& neighbour : Ulti::GetObjGround_NoType(piece)) {
+        for (const Ref<Obj>& neighbour : neighboursOf(piece)) {
             if (neighbour->isIdle()) swaps.emplace_back(piece, neighbour);
         }
     }
@@ -49,25 +49,19 @@ std::vector<Swap> possibleSwaps() {
 
 // Two special pieces; else a swap that makes one; else any match. Absent pieces when there is none.
 Swap bestSwap(Pieces& matched) {
-    const std::vector<Swap> swaps = possibleSwaps();
-    const auto first = [&swaps](auto&& passes) {
-        const auto found =
-            std::ranges::find_if(swaps, [&](const Swap& swap) { return passes(swap.first, swap.second); });
-        return found != swaps.end() ? *found : Swap{};
-    };
-    Swap best = first([&](const Ref<Obj>& a, const Ref<Obj>& b) {
-        return a->isSpecial() && b->isSpecial() && ObjGeneration::PD_CanRemoveAndSkill(a, b, matched);
-    });
-    for (const SkillType shape : kShapes) {
-        if (best.first) return best;
-        best = first([&](const Ref<Obj>& a, const Ref<Obj>& b) {
-            return ObjGeneration::PD_CanRemoveSkill(a, b, matched, shape);
-        });
+    for (const auto& [a, b] : possibleSwaps(Ulti::GetObjGround_SKill)) {
+        if (a->isSpecial() && ObjGeneration::PD_CanRemoveAndSkill(a, b, matched)) return {a, b};
     }
-    if (best.first) return best;
-    return first([&](const Ref<Obj>& a, const Ref<Obj>& b) {
-        return isColourType(a->data.type) && ObjGeneration::GetTipList(a, b, matched);
-    });
+    const std::vector<Swap> swaps = possibleSwaps(Ulti::GetObjGround_NoType);
+    for (const SkillType shape : kShapes) {
+        for (const auto& [a, b] : swaps) {
+            if (ObjGeneration::PD_CanRemoveSkill(a, b, matched, shape)) return {a, b};
+        }
+    }
+    for (const auto& [a, b] : possibleSwaps(Ulti::GetObjGround_NoTypeXIAOYU5)) {
+        if (ObjGeneration::GetTipList(a, b, matched)) return {a, b};
+    }
+    return {};
 }
 
 // A covered special piece cannot be tapped, so it is no way out of a dead board.
@@ -137,7 +131,7 @@ void GameManager::closeTip() const {
 }
 
 bool GameManager::PD_DeadEnd() {
-    return std::ranges::any_of(possibleSwaps(), [this](const Swap& swap) {
+    return std::ranges::any_of(possibleSwaps(Ulti::GetObjGround_NoType), [this](const Swap& swap) {
         return ObjGeneration::PD_CanRemoveAndSkill(swap.first, swap.second, warnObjs);
     });
 }

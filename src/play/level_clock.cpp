@@ -5,6 +5,7 @@
 #include "frame/kit/numbers.h"
 #include "frame/panel_manager.h"
 #include "platform/bridge.h"
+#include "play/display_layout.h"
 #include "play/fish_bowl.h"
 #include "play/level_display.h"
 #include "play/level_play.h"
@@ -21,6 +22,7 @@ constexpr int kSeconds = 60;
 constexpr int kLastSeconds = 10;
 constexpr float kHoldPoll = 0.1f;
 
+// The clock stands still for this, so that a menu or a shop costs no time.
 bool playerIsKeptFromBoard() {
     return GameUI::instance->isPaused || MyUiManager::GetUICount() > 0 || GuideUI::isGuideIng;
 }
@@ -28,7 +30,7 @@ bool playerIsKeptFromBoard() {
 void showTime(Label& clock, int left) {
     clock.setText(kit::countdownText(left));
     if (left > kLastSeconds) return;
-    clock.colour = rgb(0xffe066);
+    clock.colour = kRunningOutColour;
     kit::bump(clock.node());
 }
 

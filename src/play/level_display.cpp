@@ -9,6 +9,7 @@
 #include "frame/game_entry.h"
 #include "frame/transition.h"
 #include "platform/purchases.h"
+#include "play/display_layout.h"
 #include "play/fish_bowl.h"
 #include "play/goal_counter.h"
 #include "play/level_panels.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr double kGroupPopSettles = 500;  // milliseconds
 constexpr float kTutorialDelay = 2.5f;
 constexpr float kMenuClosingSeconds = 0.2f;
-constexpr int kFewMoves = 5;
 
 void forgetLastResult() {
     if (*GameManager::gameEndState == GameEndState::Win) GameManager::gameEndState = GameEndState::No;
@@ -59,7 +59,7 @@ void GameUI::Init() {
     RefreshMoveStep();
     gameStarTop->Init();
     RefreshScore();
-    showSoundSwitches();
+    soundSwitches.show();
     if (!timed) return;
     fish10::addTo(*this);
     level_panels::openTimedIntro();
@@ -90,8 +90,9 @@ void GameUI::RefreshMoveStep() {
     if (text == stepText->text()) return;
     stepText->setText(text);
     const bool runningOut = left <= kFewMoves && !isWin;
-    stepText->colour = runningOut ? rgb(0xffe066) : kWhite;
+    stepText->colour = runningOut ? kRunningOutColour : kWhite;
     nudge(stepText->node(), runningOut ? 1.4f : 1.15f);
+    if (runningOut && left == kFewMoves) RefreshPropsSkillAnim();
 }
 
 void GameUI::AddScore(int score) {
@@ -143,28 +144,6 @@ void GameUI::ClickBack() {
     if (LevelManager::hd100) return Transition::LoadLevel(SceneType::ZorvexMap);
     level_panels::openQuit();
     showPauseMenu(false);
-}
-
-void GameUI::ClickE() {
-    AudioManage::Bt();
-    AudioManage::orMusic(!AudioManage::orMusic());
-    if (AudioManage::orMusic()) {
-        AudioManage::PlayCurrentMg();
-    } else {
-        AudioManage::StopAllMg();
-    }
-    showSoundSwitches();
-}
-
-void GameUI::ClickS() {
-    AudioManage::orMusicEffect(!AudioManage::orMusicEffect());
-    AudioManage::Bt();
-    showSoundSwitches();
-}
-
-void GameUI::showSoundSwitches() {
-    pausedERed->setActive(!AudioManage::orMusic());
-    pausedSRed->setActive(!AudioManage::orMusicEffect());
 }
 
 void GameUI::SetTargetHightLayer() {

@@ -8,6 +8,7 @@
 #include "engine/core/global.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "frame/sound_switches.h"
 
 namespace ostrel {
 
@@ -27,6 +28,7 @@ enum class SkillType;
 class GameUI final : public Component {
 public:
     static constexpr int kGoalSlots = 4;
+    static constexpr int kFewMoves = 5;  // from here on the counter glows, and the boosters wave
 
     static inline Ref<GameUI> instance;
     static inline Global<int> lookads;  // videos asked for in this attempt, to buy moves
@@ -59,8 +61,8 @@ public:
     void ClickPaused();
     void showPauseMenu(bool open);
     void ClickBack();
-    void ClickE();  // music
-    void ClickS();  // sound effects
+    void ClickE() const { soundSwitches.flipMusic(); }
+    void ClickS() const { soundSwitches.flipEffects(); }
 
     // For the tutorial: lift a widget above its mask, and drop them all.
     void SetTargetHightLayer();
@@ -74,7 +76,7 @@ public:
     // Arms the booster; or disarms it and answers false, if it was armed.
     bool ShowProPsSkillUseBG(PropsSkillType propsSkillType, Ref<PropsSkill> propsSkill);
     // Only notes the button as the last one pressed.
-    void ShowProPsSkillUseBG2(PropsSkillType propsSkillType, Ref<PropsSkill> propsSkill);
+    void ShowProPsSkillUseBG2(Ref<PropsSkill> propsSkill);
     void CloseLastPropsSkill();
     static void CloseGameManagerSelectObj();
     PropsSkillType GetCurrentPropsSkillType() const;
@@ -179,13 +181,13 @@ public:
     Ref<StreakTray> SendSkillObjX;
     Ref<Node> AdFreeC_SkillObj;
     Ref<Skeleton> adFreeC_SkillAnimObj;
+    Ref<Skeleton> dongwu;  // the octopus beside it
     std::vector<Ref<PropsSkill>> propsSkills;
     Ref<PropsSkillBG> propsSkillBG;
     Ref<Node> pauseButton;
     Ref<Node> pauseMenu;
     Ref<Animator> pausedAnim;
-    Ref<Node> pausedERed;  // shown while the music is off
-    Ref<Node> pausedSRed;  // shown while sound effects are off
+    SoundSwitches soundSwitches;
     Ref<Node> GuideUIObj;
     // Developer labels; absent in normal play.
     Ref<Label> DropCreateSkill;
@@ -195,8 +197,6 @@ public:
 private:
     void onWake() override { instance = this; }
     void onStart() override;
-
-    void showSoundSwitches();
 
     // goal_setup.cpp
     void showListedGoals();
@@ -237,6 +237,7 @@ private:
     std::vector<SkillType> GetSendSkill();
     Routine IESendSkill();
     void ShowAdFreeC_SkillObj(Vec2 pos);
+    void withdrawColourBombOffer();
 
     RoutineHandle winCor_;
     int winLeftStep_ = 0;     // the moves left as the bonus phase began

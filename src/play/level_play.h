@@ -38,6 +38,7 @@ public:
     static inline Global<GameEndState> gameEndState{GameEndState::Exit};
     static inline Global<GameEndData> gameEndData;
     static inline Global<bool> playCrown;  // the next attempt gets the win streak's special pieces
+    static inline Global<bool> lifePaid;   // and it has cost a life
 
     // --- Set-up (level_setup.cpp)
 
@@ -67,8 +68,7 @@ public:
     bool shufflePlayIng = false;  // also stops straight falls, as the next does
     bool skillPlayIng = false;    // a special piece is firing
     bool propsSkillIng = false;   // a booster is at work
-    int skillPlayTwoBombIng = 0;
-    bool debugMove = false;  // any two neighbours swap, and no move is booked
+    bool debugMove = false;       // any two neighbours swap, and no move is booked
     // While set, a press on a loose piece goes here instead.
     Callback<Obj&> onDebugPress;
 
@@ -140,7 +140,7 @@ private:
 
     Routine InitAllData();
     static void buildLevel();
-    // Tells the player, gives back the life, and goes home.
+    // Tells the player, gives back what the attempt has cost, and goes home.
     void abandonLevel(std::string_view reason);
     void StartGame();
     Routine IECenter();
@@ -154,6 +154,7 @@ private:
     bool finerskill(Obj& piece);
     static bool checkSendSkill();
 
+    void WaitMoveEndIE(bool isPdBz);
     void ClearAllData();
     void raiseAssistMeter();
     void addskillPower();

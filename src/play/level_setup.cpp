@@ -34,11 +34,17 @@ constexpr float kShakePixels = 9;
 constexpr float kShakeSeconds = 0.3f;
 constexpr float kApologySeconds = 1.5f;
 
+// A colour bomb earned by a video, and the win streak's pieces, simply wait for the next level.
+void refundAttempt() {
+    if (GameManager::lifePaid) UserData::AddLoveCount(1);
+    for (const PlayPropsSkillType booster : std::exchange(*DataManager::playUsePropsList, {})) {
+        UserData::DB_PlayPropsSkill(booster, true, 1);
+    }
+}
+
 void centreRestingPieces() {
-    const Pieces pieces = board().pieces();
-    const auto isBusy = [](const Ref<Obj>& piece) { return piece->isPlain() && !piece->isIdle(); };
-    if (std::ranges::any_of(pieces, isBusy)) return;
-    for (const Ref<Obj>& piece : pieces) {
+    if (aPlainPieceIsBusy()) return;
+    for (const Ref<Obj>& piece : board().pieces()) {
         if (piece->isPlain()) piece->Center();
     }
 }
@@ -64,6 +70,7 @@ Routine GameManager::InitAllData() {
     } catch (const std::exception& error) {
         abandonLevel(error.what());
     }
+    lifePaid = false;
     if (!ready_) co_return;
 
     co_await seconds(kBannerArrives);
@@ -91,7 +98,7 @@ void GameManager::abandonLevel(std::string_view reason) {
     // What is switched off never starts, so nothing else meets the half-built level.
     GameUI::instance->boardRoot->setActive(false);
     GameUI::instance->node().setActive(false);
-    if (!LevelManager::hd100) UserData::returnLifeForWin();
+    refundAttempt();
     MyUiManager::OpenUI<wubWarnUI>(translate("This level cannot be opened."));
     after(kApologySeconds, [] { Transition::LoadLevel(SceneType::ZorvexMap); });
 }

@@ -29,10 +29,8 @@ constexpr float kBoardPoll = 0.5f;
 
 // Whether the last move may yet earn something.
 bool moveIsPlayingOut() {
-    const auto isBusy = [](const Ref<Obj>& piece) { return piece && piece->isPlain() && !piece->isIdle(); };
-    return std::ranges::any_of(board().objArray, isBusy) || !RemoveManager::instance->idle() ||
-           !DropManager::instance->idle() || !FlyGeneration::instance->idle() ||
-           SkillManager::insance->busy();
+    return aPlainPieceIsBusy() || !RemoveManager::instance->idle() || !DropManager::instance->idle() ||
+           !FlyGeneration::instance->idle() || SkillManager::insance->busy();
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ bool GameUI::endInLoss() {
     isLost = true;
     if (bossani) bossani->setSpeed(0);
     dismissPrompts();
-    AdFreeC_SkillObj->setActive(false);
+    withdrawColourBombOffer();
     return true;
 }
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "board/piece_pool.h"
-#include "data/user_data.h"
 #include "engine/engine.h"
 #include "platform/bridge.h"
 #include "play/level_display.h"
@@ -10,6 +9,7 @@
 #include "play/tutorial.h"
 #include "resolution/board_view.h"
 #include "resolution/removal.h"
+#include "specials/booster_bar.h"
 
 namespace ostrel {
 
@@ -25,17 +25,25 @@ constexpr float kShownAidPerLoss = 0.2f;
 constexpr int kRowBoosterStep = 4;
 
 // The refill helps more as the moves run out.
+struct Urgency {
+    int movesLeft;
+    float factor;
+};
+constexpr Urgency kUrgencies[] = {{2, 2}, {5, 1.5f}, {10, 1.3f}};
+
 float meterIncrement() {
-    const int left = DataManager::moveStep();
-    const float urgency = left <= 2 ? 2 : left <= 5 ? 1.5f : left <= 10 ? 1.3f : 1;
-    return static_cast<float>(level().gamend) * 0.01f * urgency;
+    const float usual = static_cast<float>(level().gamend) * 0.01f;  // the level gives it in percent
+    for (const auto [movesLeft, factor] : kUrgencies) {
+        if (DataManager::moveStep() <= movesLeft) return usual * factor;
+    }
+    return usual;
 }
 
 void advanceTutorial() {
     GuideUI* tutorial = GuideUI::running();
     if (tutorial == nullptr) return;
-    const int rowBoosterLevel = UserData::GetPropsOpenLevel(PropsSkillType::PropsSkill_2);
-    if (tutorial->stepNumber == kRowBoosterStep && UserData::DB_SelectLevel.get() == rowBoosterLevel) {
+
+    if (tutorial->stepNumber == kRowBoosterStep && isIntroducedHere(PropsSkillType::PropsSkill_2)) {
         tutorial->run(tutorial->Wait());
     } else {
         tutorial->ClickNextStep();
@@ -68,6 +76,10 @@ void GameManager::ObjWait() {
 void GameManager::StartWait(bool isPdBz) {
     wait = true;
     ClearSelect();
+    WaitMoveEndIE(isPdBz);
+}
+
+void GameManager::WaitMoveEndIE(bool isPdBz) {
     if (GameUI::instance->isWinMoveEnd) {
         GameUI::instance->WinNextOpenPlay();
     } else if (isPdBz) {

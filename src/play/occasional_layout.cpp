@@ -15,9 +15,14 @@ namespace {
 using kit::Hue;
 
 // From the middle of the screen's bottom edge: between the boosters and the lowest that a board reaches.
-constexpr Vec2 kOfferAt{-294, 186};
+constexpr Vec2 kOctopusAt{-294, 126};  // on the pause button
+constexpr Vec2 kOfferAt{-192, 190};
 
 void addOffer(GameUI& display) {
+    Node& seat = kit::group(display.node(), kOctopusAt).setAnchor(anchor::kBottom).setScale(0.42f);
+    display.dongwu = seat.setTakesInput(false).add<Skeleton>("octopus");
+    display.dongwu->play("rest", true);
+
     Node& offer = kit::group(display.node(), kOfferAt).setAnchor(anchor::kBottom).setActive(false);
     display.AdFreeC_SkillObj = offer;
     Node& button =

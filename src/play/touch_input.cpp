@@ -2,16 +2,15 @@
 #include <cmath>
 
 #include "data/tables.h"
-#include "data/user_data.h"
 #include "data/utilities.h"
 #include "engine/engine.h"
-#include "home/cat/cat_tasks.h"
 #include "play/level_display.h"
 #include "play/level_panels.h"
 #include "play/level_play.h"
 #include "play/tutorial.h"
 #include "resolution/board_view.h"
 #include "resolution/effects.h"
+#include "specials/booster_bar.h"
 #include "specials/special_pieces.h"
 
 namespace ostrel {
@@ -153,7 +152,8 @@ Obj* GameManager::GetSelectObj(int rowStep, int colStep) {
 }
 
 void GameManager::trySwap(Obj& partner) {
-    if (const GuideUI* tutorial = markingTutorial(); tutorial && tutorial->GuideObj[partner.data.pos] != "2")
+    if (const GuideUI* tutorial = markingTutorial();
+        tutorial && tutorial->GuideObj[partner.data.pos] != GuideUI::kSwapCell)
         return;
     if (!partner.data.b_Change) return;
     if (!isLoose(partner)) return ClearSelect();
@@ -176,19 +176,18 @@ bool GameManager::finerskill(Obj& piece) {
     if (!piece.data.b_RemoveBySkill) return true;  // and the booster stays armed
 
     const PropsSkillType booster = display.GetCurrentPropsSkillType();
-    if (GuideUI* tutorial = markingTutorial();
-        tutorial && tutorial->GuideType == "6" && tutorial->GuideObj[piece.data.pos] == "1") {
+    if (GuideUI* tutorial = markingTutorial(); tutorial &&
+                                               tutorial->GuideType == GuideUI::kBoosterTargetStep &&
+                                               tutorial->GuideObj[piece.data.pos] == GuideUI::kTapCell) {
         tutorial->ClickNextStep();
     }
     if (!startBooster(booster, piece)) return false;
 
-    const bool freeTrial = UserData::DB_SelectLevel.get() == UserData::GetPropsOpenLevel(booster);
-    if (!freeTrial) UserData::DB_PropsSkill(booster, true, -1);
+    spendBooster(booster);
     display.CloseLastPropsSkill();
     // It counts as a move for the obstacles, but costs none.
     DataManager::setMoveStep(DataManager::moveStep() + 1);
     ObjWait();
-    CatTaskManager::UseProp();
     return true;
 }
 

@@ -23,11 +23,7 @@ constexpr std::string_view kSwap = "1";
 constexpr std::string_view kTapAnywhere = "11";
 constexpr std::string_view kGoals = "2";
 constexpr std::array<std::string_view, 4> kBoosters{"3", "4", "5", "14"};  // by slot
-constexpr std::string_view kBoosterTarget = "6";
 }  // namespace step_type
-
-constexpr int kTapMark = 1;
-constexpr int kSwapMark = 2;
 
 constexpr float kContinueDelay = 0.3f;
 constexpr float kBoosterEffectSeconds = 1.2f;
@@ -134,7 +130,7 @@ void GuideUI::Next(const GuideStep& step) {
         HightLayerShow(false);
     } else if (GuideType == step_type::kGoals) {
         GameUI::instance->SetTargetHightLayer();
-    } else if (GuideType == step_type::kBoosterTarget) {
+    } else if (GuideType == kBoosterTargetStep) {
         guiWarnBt_->setActive(false);
         HightLayerShow(true);
     }
@@ -142,7 +138,7 @@ void GuideUI::Next(const GuideStep& step) {
 
 void GuideUI::askForSwap() {
     HightLayerShow(false);
-    const std::vector<Cell> cells = cellsMarked(kSwapMark);
+    const std::vector<Cell> cells = cellsMarked(kSwapCell);
     if (cells.empty()) return;
     const Cell first = cells[0];
     const Cell second = cells.size() > 1 ? cells[1] : first.up();
@@ -167,7 +163,7 @@ void GuideUI::HightLayerShow(bool click) {
     lifting_.stop();
     lifting_ = run(keepLifted());
     if (!click) return;
-    for (const Cell cell : cellsMarked(kTapMark)) {
+    for (const Cell cell : cellsMarked(kTapCell)) {
         if (pieceAt(cell) != nullptr) handPointAnim_->point(GuideHandPoint::kTap, centreOf(cell));
     }
 }
@@ -191,10 +187,10 @@ Routine GuideUI::keepLifted() {
     }
 }
 
-std::vector<Cell> GuideUI::cellsMarked(int mark) const {
+std::vector<Cell> GuideUI::cellsMarked(std::string_view mark) const {
     std::vector<Cell> cells;
     for (const Cell cell : level().cells()) {
-        if (GuideObj.contains(cell) && markOf(GuideObj[cell]) == mark) cells.push_back(cell);
+        if (GuideObj.contains(cell) && GuideObj[cell] == mark) cells.push_back(cell);
     }
     return cells;
 }

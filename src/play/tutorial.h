@@ -21,6 +21,11 @@ class Obj;
 // Its node is switched on a moment into the level. It then runs, or removes itself.
 class GuideUI final : public Component {
 public:
+    // Marks of a cell, and the one type of step in which the board answers to both.
+    static constexpr std::string_view kTapCell = "1";
+    static constexpr std::string_view kSwapCell = "2";
+    static constexpr std::string_view kBoosterTargetStep = "6";
+
     static inline Ref<GuideUI> instance;  // absent unless a tutorial is running
     static inline Global<bool> isGuideIng;
     static inline Global<bool> click11;  // the next press anywhere advances
@@ -45,7 +50,7 @@ public:
 
     int stepNumber = 1;  // of the next step to read
     std::string GuideType;
-    Grid<std::string> GuideObj;  // the step's cell marks: "2" to swap, "1" to tap; empty when it has none
+    Grid<std::string> GuideObj;  // the step's cell marks; empty when it has none
     int propsIndex = -1;         // the booster that the step asks for
     Ref<Obj> game1;              // the pieces of the swap that it asks for
     Ref<Obj> game2;
@@ -59,7 +64,7 @@ private:
     void Next(const GuideStep& step);
     void Close();
     bool hasStepsLeft() const { return stepNumber <= std::ssize(script_); }
-    std::vector<Cell> cellsMarked(int mark) const;
+    std::vector<Cell> cellsMarked(std::string_view mark) const;
     void askForSwap();
     void HandClickAnim(int boosterSlot);
     Routine keepLifted();

@@ -85,7 +85,7 @@ void GameUI::Win() {
     AudioManage::PlayME("ui_win");
     SetUserData();
     winCor_ = run(WinSkillingIE());
-    AdFreeC_SkillObj->setActive(false);
+    withdrawColourBombOffer();
     if (TarviSDK::ShowInterstitialAd("test", true)) run(runads());
 }
 

@@ -45,7 +45,7 @@ Routine RemoveManager::SjRemoveIE(Pieces family) {
         co_await seconds(kFamilyStep);
         if (!isOnBoard(member)) continue;
         FxGeneration::instance->PottingFx(centreOf(member->data.pos));
-        DesObjGame(member, {}, 0, SkillType::None);
+        DesObjGame(member);
     }
     DropManager::instance->StartDetectDrop();
 }
@@ -67,7 +67,7 @@ Routine RemoveManager::RemoveMFGIE(Pieces pieces) {
     for (const Ref<Obj>& piece : pieces) {
         if (!isOnBoard(piece)) continue;
         piece->data.objState = ObjState::ReMoveIng;
-        Remove(piece, true, SkillType::None, true, "0");
+        Remove(piece, SkillType::None, true, "0");
         co_await seconds(kCrossStep);
     }
     DropManager::instance->StartDetectDrop();

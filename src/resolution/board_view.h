@@ -1,6 +1,9 @@
 // Short ways to look at the running level's layers. All answer null or false outside the board.
 #pragma once
 
+#include <algorithm>
+
+#include "board/codes.h"
 #include "board/cover_layer.h"
 #include "board/floor_layer.h"
 #include "board/level.h"
@@ -52,6 +55,22 @@ inline Vec2 centreOf(Cell cell) {
 
 inline bool isOnBoard(const Ref<Obj>& piece) {
     return piece && piece->isOnBoard();
+}
+
+// A match or a firing has the piece already.
+inline bool isClaimed(const Obj& piece) {
+    return piece.data.objState == ObjState::ReMoveIng || piece.data.objState == ObjState::WaitRemove;
+}
+
+// A piece that leaves the board only at its edge: no hit removes it.
+inline bool isItem(const Obj& piece) {
+    return code::isAnyOf(piece.data.key, code::kBringDown, code::kBalloon);
+}
+
+inline bool aPlainPieceIsBusy() {
+    return std::ranges::any_of(board().objArray, [](const Ref<Obj>& piece) {
+        return piece && piece->isPlain() && !piece->isIdle();
+    });
 }
 
 }  // namespace ostrel::board_view

@@ -94,19 +94,19 @@ void FxGeneration::PottingFx(Vec2 pos) {
     play(potting_Prefab, pos, kPottingLife);
 }
 
-void FxGeneration::Fx_H_Skill(Vec2 pos, SkillColor /*colour*/) {
+void FxGeneration::Fx_H_Skill(Vec2 pos) {
     play(hv_Skill_Prefab, pos, kUsualLife);
 }
 
-void FxGeneration::Fx_V_Skill(Vec2 pos, SkillColor /*colour*/) {
+void FxGeneration::Fx_V_Skill(Vec2 pos) {
     play(hv_Skill_Prefab, pos, kUsualLife).setRotation(90);
 }
 
-void FxGeneration::Fx_T_Skill(Vec2 pos, SkillColor /*colour*/) {
+void FxGeneration::Fx_T_Skill(Vec2 pos) {
     play(t_Skill_Prefab, pos, kUsualLife);
 }
 
-void FxGeneration::Fx_TT_Skill(Vec2 pos, SkillColor /*colour*/) {
+void FxGeneration::Fx_TT_Skill(Vec2 pos) {
     play(tt_Skill_Prefab, pos, kUsualLife);
 }
 
@@ -141,12 +141,12 @@ void FxGeneration::Fx_CC_Skill3(Vec2 pos) {
     play(cc_end_Skill_Prefab, pos, kUsualLife);
 }
 
-void FxGeneration::Fx_PropsH_Skill(Vec2 pos_h, Vec2 /*pos_v*/) {
-    play(h_PropsSkill_Prefab, pos_h, kUsualLife).require<PropsHV>().Init(pos_h.x, pos_h.y, pos_h.x, pos_h.y);
+void FxGeneration::Fx_PropsH_Skill(Vec2 start) {
+    play(h_PropsSkill_Prefab, start, kUsualLife).require<PropsHV>().Init(start);
 }
 
-void FxGeneration::Fx_PropsV_Skill(Vec2 pos_h, Vec2 pos_v) {
-    play(hv_PropsSkill_Prefab, pos_h, kUsualLife).require<PropsHV>().Init(pos_h.x, pos_h.y, pos_v.x, pos_v.y);
+void FxGeneration::Fx_PropsV_Skill(Vec2 start) {
+    play(hv_PropsSkill_Prefab, start, kUsualLife).require<PropsHV>().Init(start);
 }
 
 void FxGeneration::Fx_PropsPointRemove_Skill(Vec2 pos) {

@@ -47,7 +47,7 @@ public:
     // Plays any template as an effect.
     Node& play(std::string_view effectTemplate, Vec2 pos, float lifetime);
     // The same for looks only: nothing waits for it.
-    Node& decorate(std::string_view effectTemplate, Vec2 pos, float lifetime);
+    Node& decorate(std::string_view effectTemplate, Vec2 pos, float lifetime = 1);
 
     // The settle probe: true when no effect is playing.
     bool checkFxingisNull() const;
@@ -63,11 +63,10 @@ public:
     void RangeChangeSkillFx_Skill(Vec2 pos);
     void PottingFx(Vec2 pos);
 
-    // The colours have no effect.
-    void Fx_H_Skill(Vec2 pos, SkillColor colour = SkillColor::_Colour);
-    void Fx_V_Skill(Vec2 pos, SkillColor colour = SkillColor::_Colour);
-    void Fx_T_Skill(Vec2 pos, SkillColor colour = SkillColor::_Colour);
-    void Fx_TT_Skill(Vec2 pos, SkillColor colour = SkillColor::_Colour);
+    void Fx_H_Skill(Vec2 pos);
+    void Fx_V_Skill(Vec2 pos);
+    void Fx_T_Skill(Vec2 pos);
+    void Fx_TT_Skill(Vec2 pos);
     void Fx_TH_Skill(Vec2 pos, int dir);
     void Fx_Up_X_Skill(Vec2 pos);
     void Fx_XDown_Skill(Vec2 pos);
@@ -78,8 +77,8 @@ public:
     void Fx_CC_Play2(Vec2 pos);
     void Fx_CC_Skill3(Vec2 pos);
 
-    void Fx_PropsH_Skill(Vec2 pos_h, Vec2 pos_v);
-    void Fx_PropsV_Skill(Vec2 pos_h, Vec2 pos_v);
+    void Fx_PropsH_Skill(Vec2 start);  // the torpedo
+    void Fx_PropsV_Skill(Vec2 start);  // the anchor
     void Fx_PropsPointRemove_Skill(Vec2 pos);
 
     Ref<Node> fxParent;  // at the origin, unscaled

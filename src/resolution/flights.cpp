@@ -23,6 +23,11 @@ using namespace board_view;
 namespace {
 
 constexpr float kCounterPixels = 60;
+// Seconds. The later pieces of a wave fly faster, so that they arrive one by one.
+constexpr float kShortestSwoop = 0.54f;
+constexpr float kSwoopPerCell = 0.09f;
+constexpr float kSwoopLeadPerPiece = 0.13f;
+constexpr float kDelayedStart = 0.5f;
 constexpr float kTiltSeconds = 0.2f;
 constexpr float kIconSpeed = 40;  // world units a second
 constexpr float kCounterSecondsPerUnit = 0.25f;
@@ -55,10 +60,14 @@ void shrinkToCounter(Node& flyer, Picture picture, float duration) {
     if (side > kCounterPixels) tween::scale(flyer, kCounterPixels / side, duration).ease(Ease::InQuad);
 }
 
-Tween flyOnto(Node& icon, const Obj& piece, bool toTheLeft) {
+bool coinToss() {
+    return Ulti::RandomInt(0, 2) == 0;
+}
+
+Tween flyOnto(Node& icon, const Obj& piece) {
     const Vec2 start = icon.position();
     const Vec2 end = piece.node().worldPosition();
-    const Vec2 bend = FlyGeneration::GetCenterPost(start, end, 2, toTheLeft);
+    const Vec2 bend = FlyGeneration::GetCenterPost(start, end, 2, coinToss());
     return tween::path(icon, {bend, end}, distance(start, end) / kIconSpeed, PathShape::CatmullRom)
         .ease(Ease::Linear);
 }
@@ -111,8 +120,8 @@ Vec2 FlyGeneration::GetCenterPost(Vec2 start, Vec2 end, int r, bool toTheLeft) {
 }
 
 float FlyGeneration::swoopSeconds(int row, int col, int crushindex) {
-    const float far = 0.2f * static_cast<float>(col + rows() - row) + 1.2f;
-    return std::max(far * 0.45f - 0.13f * static_cast<float>(crushindex), 0.0f);
+    const float flight = kShortestSwoop + kSwoopPerCell * static_cast<float>(col + rows() - row);
+    return std::max(flight - kSwoopLeadPerPiece * static_cast<float>(crushindex), 0.0f);
 }
 
 Tween FlyGeneration::swoop(Node& flyer, int col, Vec2 target, float duration) {
@@ -177,7 +186,7 @@ void FlyGeneration::flyBonusCoin(Vec2 startPos, int crushindex) {
 
 Routine FlyGeneration::Wait(LevelsType levelsType, Vec2 startPos) {
     ++waiting_;
-    co_await seconds(0.5f);
+    co_await seconds(kDelayedStart);
     --waiting_;
     NewFlyObj(levelsType, startPos);
 }
@@ -195,48 +204,48 @@ Picture FlyGeneration::iconOf(SkillType kind) {
 void FlyGeneration::sendSkill(const Node& start, Ref<Obj> piece, SkillType skillType) {
     if (!isOnBoard(piece)) return;
     Node& icon = launch(flyPrefab, start.worldPosition(), iconOf(skillType));
-    flyOnto(icon, *piece, Ulti::RandomInt(0, 10) < 5)
-        .onComplete({&icon, [&icon, piece, skillType] {
-                         landIcon(icon);
-                         if (!isOnBoard(piece)) return;
-                         piece->ChangeToSkill(skillType);
-                         if (skillType == SkillType::C_SKILL) return;
-                         FxGeneration::instance->RangeChangeSkillFx_Skill(centreOf(piece->data.pos));
-                     }});
+    const auto land = [&icon, piece, skillType] {
+        landIcon(icon);
+        if (!isOnBoard(piece)) return;
+        piece->ChangeToSkill(skillType);
+        if (skillType == SkillType::C_SKILL) return;
+        FxGeneration::instance->RangeChangeSkillFx_Skill(centreOf(piece->data.pos));
+    };
+    flyOnto(icon, *piece).onComplete({&icon, land});
 }
 
 void FlyGeneration::sendSkillWin(const Node& start, Ref<Obj> piece) {
     if (!isOnBoard(piece)) return;
     Node& icon = launch(flyWinPrefab, start.worldPosition());
     const SkillType kind = kWinGifts[Ulti::RandomInt(0, std::ssize(kWinGifts))];
-    flyOnto(icon, *piece, Ulti::RandomInt(0, 10) > 4).onComplete({&icon, [&icon, piece, kind] {
-                                                                      landIcon(icon);
-                                                                      if (isOnBoard(piece))
-                                                                          piece->ChangeToSkill(kind);
-                                                                      AudioManage::Play3DME("flyhit");
-                                                                  }});
+    const auto land = [&icon, piece, kind] {
+        landIcon(icon);
+        if (isOnBoard(piece)) piece->ChangeToSkill(kind);
+        AudioManage::Play3DME("flyhit");
+    };
+    flyOnto(icon, *piece).onComplete({&icon, land});
 }
 
 void FlyGeneration::topflytop(Vec2 startPos, std::string_view key, Ref<TopObj> lock) {
     Node& flyer = launch(flyPrefab, startPos, MyResources::GetObjImg(typeOf(key)));
     const Vec2 target = lock->node().worldPosition() + lock->myTopSuoAddVectore;
     after(secondsBeforeVanishing(startPos, target), [] { AudioManage::Play3DME("madness_collect_fly"); });
-    flyToCounter(flyer, target).onComplete({&flyer, [&flyer, lock] {
-                                                AudioManage::Play3DME(Ulti::RandomInt(0, 2) == 0
-                                                                          ? "potion_bottle_break1"
-                                                                          : "potion_bottle_break2");
-                                                flyer.destroy();
-                                                if (lock) lock->show();
-                                            }});
+    const auto land = [&flyer, lock] {
+        AudioManage::Play3DME(coinToss() ? "potion_bottle_break1" : "potion_bottle_break2");
+        flyer.destroy();
+        if (lock) lock->show();
+    };
+    flyToCounter(flyer, target).onComplete({&flyer, land});
 }
 
 void FlyGeneration::wjjfly(Vec2 startPos, std::string_view key, Ref<Obj_WJJ> cannon) {
     Node& flyer = launch(flyPrefab, startPos, MyResources::GetObjImg(typeOf(key)));
     AudioManage::Play3DME("madness_collect_fly");
-    flyToCounter(flyer, cannon->TNumber->worldPosition()).onComplete({&flyer, [&flyer, cannon] {
-                                                                          flyer.destroy();
-                                                                          if (cannon) cannon->Remove();
-                                                                      }});
+    const auto land = [&flyer, cannon] {
+        flyer.destroy();
+        if (cannon) cannon->Remove();
+    };
+    flyToCounter(flyer, cannon->TNumber->worldPosition()).onComplete({&flyer, land});
 }
 
 }  // namespace ostrel

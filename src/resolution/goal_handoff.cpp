@@ -18,8 +18,6 @@ using namespace board_view;
 
 namespace {
 
-constexpr float kCollectedEffectLife = 1;
-
 // An emitter or a converter answers a hit in its own way. False for any other piece.
 bool openActivePiece(Obj& piece, std::string_view key) {
     if (key == code::kPostBuoy && piece.objscr) {
@@ -42,7 +40,7 @@ CollectObj* collectObjectAt(Cell cell) {
 }
 
 void celebrate(Vec2 position) {
-    FxGeneration::instance->decorate(FxGeneration::collectedItem, position, kCollectedEffectLife);
+    FxGeneration::instance->decorate(FxGeneration::collectedItem, position);
 }
 
 // Items are collected in the middle of other work, which must not find the board shifting under it.

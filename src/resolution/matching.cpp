@@ -26,12 +26,12 @@ constexpr float kFlourishLife = 0.8f;
 // From a piece to the opposite corner of each square that holds it, in the order in which they are tried.
 constexpr std::array<Cell, 4> kDiagonals{{{1, -1}, {1, 1}, {-1, -1}, {-1, 1}}};
 
-bool holds(const Pieces& pieces, const Obj& piece) {
+bool FindObjByList(const Pieces& pieces, const Obj& piece) {
     return std::ranges::any_of(pieces, [&](const Ref<Obj>& member) { return member.get() == &piece; });
 }
 
 void addOnce(Pieces& pieces, Obj& piece) {
-    if (!holds(pieces, piece)) pieces.emplace_back(piece);
+    if (!FindObjByList(pieces, piece)) pieces.emplace_back(piece);
 }
 
 // Only a cage lets the piece inside it join a square or a group.
@@ -89,10 +89,6 @@ Pieces groupAround(Obj& start) {
         }
     }
     return group;
-}
-
-bool isTaken(const Obj& piece) {
-    return piece.data.objState == ObjState::ReMoveIng || piece.data.objState == ObjState::WaitRemove;
 }
 
 }  // namespace
@@ -174,11 +170,11 @@ bool RemoveManager::NewCheckObj(Obj& piece) {
     const bool inSquare = Pd_FSkill(cell.row, cell.col, piece.data.type, kNoSwap, kNoSwap, corner) &&
                           (choice.piece || piece.isSpecial());
     Lines lines = linesThrough(piece, inSquare ? kSquareSide : kLineLength);
-    if (inSquare && choice.kind == SkillType::X_SKILL && !isTaken(*pieceAt(corner))) {
+    if (inSquare && choice.kind == SkillType::X_SKILL && !isClaimed(*pieceAt(corner))) {
         addOnce(lines.matched, *pieceAt(corner));
     }
 
-    if (choice.piece && !holds(lines.matched, *choice.piece)) {
+    if (choice.piece && !FindObjByList(lines.matched, *choice.piece)) {
         // The best shape of the group lies elsewhere, waiting for a check of its own. It goes first.
         if (choice.piece.get() != &piece && NewCheckObj(*choice.piece)) {
             return !piece.isOnBoard() || piece.data.changeSkillMove || NewCheckObj(piece);
@@ -196,7 +192,7 @@ bool RemoveManager::NewCheckObj(Obj& piece) {
         return true;
     }
     for (const Ref<Obj>& member : lines.matched) member->data.objState = ObjState::ReMoveIng;
-    return holds(lines.matched, piece);
+    return FindObjByList(lines.matched, piece);
 }
 
 void RemoveManager::formSpecial(const SpecialChoice& choice, const Pieces& matched) {

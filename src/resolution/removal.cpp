@@ -21,11 +21,6 @@ namespace {
 constexpr float kShrinkSeconds = 0.4f;
 constexpr int kHatChargesPerShot = 3;
 
-// These leave the board only at its edge.
-bool isIndestructible(const Obj& piece) {
-    return code::isAnyOf(piece.data.key, code::kBringDown, code::kBalloon);
-}
-
 bool wearsTiles(const Obj& piece) {
     return code::isAnyOf(piece.data.key, code::kRed, code::kYellow, code::kBlue, code::kGreen, code::kViolet);
 }
@@ -56,7 +51,7 @@ SkillType giftKind(std::string_view letter) {
     constexpr SkillType kLottery[] = {SkillType::V_SKILL, SkillType::H_SKILL, SkillType::X_SKILL,
                                       SkillType::L_SKILL, SkillType::C_SKILL};
     constexpr int kTicketsEach = 20;
-    return kLottery[Ulti::RandomInt(1, 100) / kTicketsEach];
+    return kLottery[Ulti::RandomInt(1, kTicketsEach * std::ssize(kLottery)) / kTicketsEach];
 }
 
 void openGift(Obj& gift) {
@@ -80,8 +75,7 @@ Routine RemoveManager::RemoveDes() {
     while (passWanted_ && !GameUI::instance->isSkip) {
         passWanted_ = false;
         for (int col = 0; col < cols(); ++col) {
-            for (int row = 0; row < rows(); ++row)
-                Remove(pieceAt({row, col}), true, SkillType::None, true, "0");
+            for (int row = 0; row < rows(); ++row) Remove(pieceAt({row, col}), SkillType::None, true, "0");
         }
         co_await endOfFrame();
         DropManager::instance->StartDetectDrop();
@@ -89,18 +83,14 @@ Routine RemoveManager::RemoveDes() {
     }
 }
 
-bool RemoveManager::Remove(Ref<Obj> mObj, bool /*desGround*/, SkillType isSkill, bool playfx,
-                           const std::string& skillid, int downx, int downy, int crushindex) {
-    if (downx != -1) {
-        hitTile({downx, downy});
-        return false;
-    }
+bool RemoveManager::Remove(Ref<Obj> mObj, SkillType isSkill, bool playfx, const std::string& skillid,
+                           int crushindex) {
     if (!isOnBoard(mObj)) return false;
     Obj& piece = *mObj;
     Obj::Data& data = piece.data;
     const bool marked = data.objState == ObjState::ReMoveIng;
 
-    if (isIndestructible(piece)) {
+    if (isItem(piece)) {
         data.objState = ObjState::None;
         if (marked && piece.isCovered()) {
             hitOwnCover(piece);
@@ -121,7 +111,7 @@ bool RemoveManager::Remove(Ref<Obj> mObj, bool /*desGround*/, SkillType isSkill,
     }
     const std::string& sound = DataGameObj::GetKeyAndType(data.key, DataGameObjType::s_SoundName);
     if (!sound.empty()) AudioManage::Play3DME(sound);
-    DesObjGame(piece, {}, crushindex, isSkill);
+    DesObjGame(piece, crushindex, isSkill);
     return true;
 }
 
@@ -165,8 +155,7 @@ void RemoveManager::hitTile(Cell cell) {
     collectIfFreed(cell);
 }
 
-void RemoveManager::DesObjGame(Ref<Obj> target, std::string_view /*lastKey*/, int crushindex,
-                               SkillType skilltype) {
+void RemoveManager::DesObjGame(Ref<Obj> target, int crushindex, SkillType skilltype) {
     if (!isOnBoard(target)) return;
     Obj& piece = *target;
     const Cell cell = piece.data.pos;

@@ -45,13 +45,12 @@ public:
     // Asks for a pass that removes every piece marked ReMoveIng, and then for gravity.
     void AddRemobeDes();
     // Hits one marked piece: its cover, or else the covers around it, its tile, its neighbours and itself.
-    // With a `downx` other than -1, only the tile at (downx, downy). True if the piece was destroyed.
-    // `crushindex` is the piece's place in its wave. `desGround` has no effect.
-    bool Remove(Ref<Obj> mObj, bool desGround, SkillType isSkill, bool playfx, const std::string& skillid,
-                int downx = -1, int downy = -1, int crushindex = 0);
-    // The end of a piece: goal credit, what its code sets off, and leaving the board. `lastKey` has no
-    // effect.
-    void DesObjGame(Ref<Obj> target, std::string_view lastKey, int crushindex, SkillType skilltype);
+    // True if the piece was destroyed. `isSkill` is the cause, and `crushindex` the piece's place in its
+    // wave.
+    bool Remove(Ref<Obj> mObj, SkillType isSkill, bool playfx, const std::string& skillid,
+                int crushindex = 0);
+    // The end of a piece: goal credit, what its code sets off, and leaving the board.
+    void DesObjGame(Ref<Obj> target, int crushindex = 0, SkillType skilltype = SkillType::None);
     // Takes a piece away with no credit, effect or sound, and without asking for gravity.
     void KillObj(Ref<Obj> piece);
     // Hits the tile of a cell, if there is one, and collects what that frees.
@@ -66,7 +65,9 @@ public:
     static int GetRemoveNumber();
     // A move begins: ids and the combo count start again.
     void Clear();
-    // Gives the pieces one id, and goes on as below with their cells.
+    // Gives the pieces one id, and answers with their cells.
+    static std::vector<Cell> formGroup(const std::vector<Ref<Obj>>& pieces);
+    // Forms their group, and goes on as below with its cells.
     void SetDownAffect(const std::vector<Ref<Obj>>& desObjs);
     // One combo step; and the first tile under `headPos`, if it spreads, spreads over `vsPos`.
     void SetDownAffect(const std::vector<Cell>& vsPos, const std::vector<Cell>& headPos);

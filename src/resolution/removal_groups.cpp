@@ -24,15 +24,20 @@ void RemoveManager::Clear() {
     comboCount = 0;
 }
 
-void RemoveManager::SetDownAffect(const Pieces& desObjs) {
-    if (desObjs.empty()) return;
+std::vector<Cell> RemoveManager::formGroup(const Pieces& pieces) {
     const std::string id = std::to_string(GetRemoveNumber());
     std::vector<Cell> cells;
-    for (const Ref<Obj>& piece : desObjs) {
+    for (const Ref<Obj>& piece : pieces) {
         if (!isOnBoard(piece)) continue;
         piece->SetRemoveStr(id);
         cells.push_back(piece->data.pos);
     }
+    return cells;
+}
+
+void RemoveManager::SetDownAffect(const Pieces& desObjs) {
+    if (desObjs.empty()) return;
+    const std::vector<Cell> cells = formGroup(desObjs);
     SetDownAffect(cells, cells);
 }
 

@@ -48,8 +48,9 @@ Cells around(Cell centre, std::span<const Cell> offsets, bool (*accept)(Cell)) {
     return cells;
 }
 
-// Appends the cells on both sides of `from` along `step`, nearest first, backward before forward.
-Cells outward(Cells cells, Cell from, Cell step, bool (*accept)(Cell)) {
+// `from`, then the cells on both sides of it along `step`, nearest first, backward before forward.
+Cells outward(Cell from, Cell step, bool (*accept)(Cell)) {
+    Cells cells{from};
     const int reach = std::max(board_view::rows(), board_view::cols());
     for (int k = 1; k <= reach; ++k) {
         for (const int signedK : {-k, k}) {
@@ -79,10 +80,6 @@ bool standsAtOrAbove(Cell cell, std::string_view key) {
 
 bool takesNewTile(Cell cell) {
     return isDownNull(cell) && !isFloorNull(cell) && CheckObjIsNoRemove(cell);
-}
-
-bool isClaimed(const Obj& piece) {
-    return piece.data.objState == ObjState::ReMoveIng || piece.data.objState == ObjState::WaitRemove;
 }
 
 // What a colour bomb can see: the uncovered pieces that are not special, in board order.
@@ -126,14 +123,6 @@ bool CheckCandyNull(Cell cell) {
     return CheckObjNull_Skill(cell) && board_view::hasFloor(cell);
 }
 
-bool CheckObjNull_Down(Cell cell) {
-    return board_view::hasTile(cell);
-}
-
-bool CheckObjNull_Top(Cell cell) {
-    return board_view::hasCover(cell);
-}
-
 bool isDownNull(Cell cell) {
     return board_view::isInside(cell) && !board_view::hasTile(cell);
 }
@@ -166,11 +155,11 @@ bool findeTopNQW(Cell cell) {
 }
 
 Cells GetObjLittleH_Skill_Pos(Cell cell) {
-    return outward({cell}, cell, {0, 1}, CheckGroudHVT_Skill);
+    return outward(cell, {0, 1}, CheckGroudHVT_Skill);
 }
 
 Cells GetObjLittleV_Skill_Pos(Cell cell) {
-    return outward({cell}, cell, {1, 0}, board_view::isInside);
+    return outward(cell, {1, 0}, board_view::isInside);
 }
 
 Cells GetObjGround_L_Skill_Pos(Cell centre) {
@@ -236,24 +225,12 @@ Pieces getObjforList(const Cells& cells) {
     return pieces;
 }
 
-Pieces GetObjLittleH_Skill(const Ref<Obj>& piece) {
-    return getObjforList(outward({}, piece->data.pos, {0, 1}, board_view::isInside));
-}
-
-Pieces GetObjLittleV_Skill(const Ref<Obj>& piece) {
-    return getObjforList(outward({}, piece->data.pos, {1, 0}, board_view::isInside));
-}
-
 Pieces GetObjLittleH_PropsSkill(Cell cell) {
     return getObjforList(occupiedRay({cell.row, 0}, {0, 1}));
 }
 
 Pieces GetObjLittleV_PropsSkill(Cell cell) {
     return getObjforList(occupiedRay({board_view::rows() - 1, cell.col}, {-1, 0}));
-}
-
-Pieces GetObjGround_L_Skill(const Ref<Obj>& piece) {
-    return getObjforList(around(piece->data.pos, board_view::kBombArea, board_view::isInside));
 }
 
 Pieces GetObjGround_NoType(const Ref<Obj>& piece) {
@@ -285,8 +262,9 @@ Pieces GetObjGround_SKill(const Ref<Obj>& piece) {
 Pieces GetObj_C_Skill(int c_type) {
     Pieces targets = colourBombCandidates();
     if (c_type == kFirstFreeColour) {
-        const auto first = std::ranges::find_if(
-            targets, [](const Ref<Obj>& piece) { return piece->isPlain() && !isClaimed(*piece); });
+        const auto first = std::ranges::find_if(targets, [](const Ref<Obj>& piece) {
+            return piece->isPlain() && !board_view::isClaimed(*piece);
+        });
         if (first == targets.end()) return {};
         c_type = (*first)->data.type;
         targets.erase(targets.begin(), first);
@@ -306,7 +284,8 @@ Pieces RemoveState(const Pieces& pieces) {
     Pieces taken;
     for (const Ref<Obj>& piece : pieces) {
         if (!piece || !piece->isOnBoard()) continue;
-        const bool free = !isClaimed(*piece) && piece->data.objState != ObjState::WaitSkillTwoRemove;
+        const bool free =
+            !board_view::isClaimed(*piece) && piece->data.objState != ObjState::WaitSkillTwoRemove;
         if ((free && piece->data.b_RemoveBySkill) || piece->data.type > kColourBombType) {
             piece->data.objState = ObjState::WaitRemove;
             taken.push_back(piece);
@@ -332,10 +311,6 @@ SkillTypeMax combinationOf(SkillType a, SkillType b) {
 
 SkillTypeMax PD_IsCSkill(const Ref<Obj>& obj1, const Ref<Obj>& obj2) {
     return combinationOf(obj1->data.skillType, obj2->data.skillType);
-}
-
-std::string GetSkillStr(SkillType a, SkillType b) {
-    return std::string(nameOf(std::min(a, b))).append("_").append(nameOf(std::max(a, b)));
 }
 
 bool isNotFly(std::string_view key) {

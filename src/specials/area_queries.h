@@ -26,10 +26,6 @@ bool CheckGroudHVT_Skill(Cell cell);
 bool CheckObjNull_Skill(Cell cell);
 // The cell has a floor and holds a piece.
 bool CheckCandyNull(Cell cell);
-// The cell has a tile.
-bool CheckObjNull_Down(Cell cell);
-// The cell has a cover.
-bool CheckObjNull_Top(Cell cell);
 // The cell has no tile.
 bool isDownNull(Cell cell);
 // The cell has no floor, or one on which nothing is sown.
@@ -64,14 +60,9 @@ std::vector<Cell> CreateZHDown(Cell cell);
 std::vector<Cell> GetMaoziObj(int count);
 
 std::vector<Ref<Obj>> getObjforList(const std::vector<Cell>& cells);
-// The other pieces of a row (column), nearest first.
-std::vector<Ref<Obj>> GetObjLittleH_Skill(const Ref<Obj>& piece);
-std::vector<Ref<Obj>> GetObjLittleV_Skill(const Ref<Obj>& piece);
 // The pieces of a cell's row from left to right (of its column from top to bottom).
 std::vector<Ref<Obj>> GetObjLittleH_PropsSkill(Cell cell);
 std::vector<Ref<Obj>> GetObjLittleV_PropsSkill(Cell cell);
-// The pieces of the 5x5 square around a piece.
-std::vector<Ref<Obj>> GetObjGround_L_Skill(const Ref<Obj>& piece);
 
 // Neighbours, in the order below, above, left, right: those of the piece's type; all; all if the piece has a
 // colour; the special ones.
@@ -90,8 +81,6 @@ std::vector<Ref<Obj>> RemoveState(const std::vector<Ref<Obj>>& pieces);
 // What two swapped pieces fire together.
 SkillTypeMax PD_IsCSkill(const Ref<Obj>& obj1, const Ref<Obj>& obj2);
 SkillTypeMax combinationOf(SkillType a, SkillType b);
-// The names of two kinds, the smaller first: "X_SKILL_H_SKILL".
-std::string GetSkillStr(SkillType a, SkillType b);
 
 // The goal of this key is credited on the spot, with no flying item.
 bool isNotFly(std::string_view key);

@@ -8,6 +8,7 @@
 #include "frame/kit/flourishes.h"
 #include "frame/panel_manager.h"
 #include "frame/resources.h"
+#include "home/cat/cat_tasks.h"
 #include "play/level_display.h"
 #include "play/level_panels.h"
 #include "play/level_play.h"
@@ -17,16 +18,14 @@
 
 namespace ostrel {
 
-namespace {
-
-// With this few moves left, a button that has begun to wave for attention goes on waving.
-constexpr int kFewMoves = 5;
-
 bool isIntroducedHere(PropsSkillType type) {
     return UserData::DB_SelectLevel.get() == UserData::GetPropsOpenLevel(type);
 }
 
-}  // namespace
+void spendBooster(PropsSkillType type) {
+    if (!isIntroducedHere(type)) UserData::DB_PropsSkill(type, true, -1);
+    CatTaskManager::UseProp();
+}
 
 // A booster opens for good when its level is reached, or when the player comes by one earlier.
 bool PropsSkill::unlock() const {
@@ -59,7 +58,8 @@ void PropsSkill::RefreshCount() {
 void PropsSkill::PlayAnim(std::string_view clip) {
     if (lockObj->active()) return;
     const bool introduced = isIntroducedHere(propsSkillType);
-    if (clip == kIdleClip && (DataManager::moveStep() <= kFewMoves || introduced)) return;
+    // A button that has begun to wave for attention goes on waving.
+    if (clip == kIdleClip && (DataManager::moveStep() <= GameUI::kFewMoves || introduced)) return;
     if (clip == kActiveClip && UserData::DB_PropsSkill(propsSkillType) <= 0 && !introduced) return;
     anim->play(clip);
 }
@@ -88,10 +88,9 @@ void PropsSkill::ClickPropsSkill() {
         level_panels::openBoosterShop(Ulti::PropsToRewardType(propsSkillType));
     } else if (propsSkillType == PropsSkillType::PropsSkill_3) {
         if (GuideUI::instance) GuideUI::instance->ClickNextStep();
-        // A booster that stayed armed behind the question would fire at the next touch, with its button at
-        // rest.
+        // Or a booster armed before would fire at the next touch, with its button at rest.
         GameUI::instance->CloseLastPropsSkill();
-        GameUI::instance->ShowProPsSkillUseBG2(propsSkillType, this);
+        GameUI::instance->ShowProPsSkillUseBG2(this);
         MyUiManager::OpenUI<Skill4Panel>();
     } else {
         toggleArmed();

@@ -13,6 +13,11 @@ class Animator;
 class Image;
 class Label;
 
+// The level being played introduces that booster, and lends it for nothing.
+bool isIntroducedHere(PropsSkillType type);
+// Books one use.
+void spendBooster(PropsSkillType type);
+
 // One booster's button. It is locked, free (on the level that introduces it), stocked or empty.
 class PropsSkill final : public Component {
 public:

@@ -25,7 +25,7 @@ Routine SkillManager::Skill_PointRemove(Ref<Obj> obj) {
     const Vec2 position = board_view::centreOf(obj->data.pos);
     FxGeneration::instance->Fx_PropsPointRemove_Skill(position);
     co_await seconds(kHammerSwing);
-    FxGeneration::instance->decorate(FxGeneration::XDown_Prefab, position, 1);
+    FxGeneration::instance->decorate(FxGeneration::XDown_Prefab, position);
     hitPiece(obj, nullptr, SkillType::X_SKILL);
     co_await endOfFrame();
     requestGravity();
@@ -43,12 +43,11 @@ Routine SkillManager::Skill_LittleHV_PropsSkillUse(Ref<Obj> obj1, bool isL) {
         Ulti::RemoveState(isL ? Ulti::GetObjLittleH_PropsSkill(cell) : Ulti::GetObjLittleV_PropsSkill(cell));
     line.push_back(obj1);
     SetDownAffect(line, {cell});
-    const Vec2 aboveColumn = board_view::centreOf({board_view::rows(), cell.col});
+
     if (isL) {
-        FxGeneration::instance->Fx_PropsH_Skill(board_view::centreOf({cell.row, 0}), aboveColumn);
+        FxGeneration::instance->Fx_PropsH_Skill(board_view::centreOf({cell.row, 0}));
     } else {
-        FxGeneration::instance->Fx_PropsV_Skill(board_view::centreOf({cell.row, board_view::cols()}),
-                                                aboveColumn);
+        FxGeneration::instance->Fx_PropsV_Skill(board_view::centreOf({board_view::rows(), cell.col}));
     }
     ObjDeviationAnim_Hv(cell, isL);
     AudioManage::Play3DME("prop_brush");

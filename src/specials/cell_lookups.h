@@ -43,11 +43,6 @@ inline bool hasGoalCover(Cell cell) {
            code::isAnyOf(cover->top.Key, code::kFoam, code::kInk, code::kShackle, code::kDoubleShackle);
 }
 
-// An item that must be brought down, which no hit removes.
-inline bool isItem(const Obj& piece) {
-    return code::isAnyOf(piece.data.key, code::kBringDown, code::kBalloon);
-}
-
 // A piece that is merging into a special piece has been credited already, and is as good as gone.
 inline bool canBeHit(const Ref<Obj>& piece) {
     return isOnBoard(piece) && !piece->data.changeSkillMove;

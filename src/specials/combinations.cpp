@@ -72,10 +72,10 @@ void fadeLook(const Obj& piece) {
 
 }  // namespace
 
-int SkillManager::Pair::side() const {
-    if (first.cell.row != second.cell.row) return first.cell.row < second.cell.row ? 4 : 3;
-    if (first.cell.col != second.cell.col) return first.cell.col < second.cell.col ? 2 : 1;
-    return 0;
+Side SkillManager::Pair::side() const {
+    if (first.cell.row != second.cell.row)
+        return first.cell.row < second.cell.row ? Side::Above : Side::Below;
+    return first.cell.col < second.cell.col ? Side::Right : Side::Left;
 }
 
 SkillManager::Pair SkillManager::holdPair(const Ref<Obj>& obj1, const Ref<Obj>& obj2) {
@@ -155,7 +155,8 @@ Routine SkillManager::Skill_BigHV(Pair pair) {
     const std::string skillid = newSkillId("THV");
     for (const auto& [offset, kind] : kBigCross) {
         const Cell cell = pair.first.cell + offset;
-        launch(SkillRemoveIE_THVBIG({board_view::centreOf(cell), cell}, lineThrough(cell, kind), kind, skillid));
+        launch(
+            SkillRemoveIE_THVBIG({board_view::centreOf(cell), cell}, lineThrough(cell, kind), kind, skillid));
     }
     AudioManage::Play3DME("hvhit");
     co_await endOfFrame();
@@ -209,7 +210,9 @@ Routine SkillManager::airlift(Pair pair, SkillType cargo, Cell (*chooseTarget)()
     removePair(pair, cargo == SkillType::L_SKILL ? cargo : SkillType::X_SKILL);
     Node& plane = instantiate(FlyGeneration::flyfeiji2Prefab, *FlyGeneration::instance->flyParent);
     SkillXplayNoFlay(pair.second, pair.first.cell);
-    plane.setPosition(pair.second.position).require<Flyfeijiobj2obj>().setPrite(cargo, pair.side());
+    plane.setPosition(pair.second.position)
+        .require<Flyfeijiobj2obj>()
+        .setPrite(cargo, static_cast<int>(pair.side()));
     movetoRemove2Obj(plane, chooseTarget(), cargo);
     co_await seconds(kTakeOffTail);
     co_await endOfFrame();

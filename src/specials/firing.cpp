@@ -20,17 +20,16 @@ namespace ostrel {
 namespace {
 
 constexpr double kSparedMilliseconds = 800;
-constexpr float kHalfCell = 0.38f;
+constexpr float kHalfCell = DataManager::gridGap / 2;
 
-// Half a cell to the left, the right, below or above.
-Vec2 towardsSide(int side) {
+Vec2 halfCellTowards(Side side) {
     switch (side) {
-        case 1: return {-kHalfCell, 0};
-        case 2: return {kHalfCell, 0};
-        case 3: return {0, -kHalfCell};
-        case 4: return {0, kHalfCell};
-        default: return {};
+        case Side::Left: return {-kHalfCell, 0};
+        case Side::Right: return {kHalfCell, 0};
+        case Side::Below: return {0, -kHalfCell};
+        case Side::Above: break;
     }
+    return {0, kHalfCell};
 }
 
 }  // namespace
@@ -143,20 +142,14 @@ Pieces SkillManager::FindSkillRemoveTarget(SkillType skillType, const Ref<Obj>& 
 
 void SkillManager::SetDownAffect(const Pieces& desObjs, const Cells& sources) {
     if (desObjs.empty()) return;
-    const std::string group = std::to_string(RemoveManager::GetRemoveNumber());
-    Cells cells;
-    for (const Ref<Obj>& piece : desObjs) {
-        if (!piece || !piece->isOnBoard()) continue;
-        piece->SetRemoveStr(group);
-        cells.push_back(piece->data.pos);
-    }
+    Cells cells = RemoveManager::formGroup(desObjs);
     for (const Cell source : sources) {
         if (std::ranges::find(cells, source) == cells.end()) cells.push_back(source);
     }
     RemoveManager::instance->SetDownAffect(cells, sources);
 }
 
-void SkillManager::BuildSkillFx(Vec2 worldPos, Cell pos, AllSkillType skillType, int path) {
+void SkillManager::BuildSkillFx(Vec2 worldPos, Cell pos, AllSkillType skillType, Side path) {
     FxGeneration& effects = *FxGeneration::instance;
     switch (skillType) {
         case AllSkillType::X_SKILL: effects.Fx_Up_X_Skill(worldPos); break;
@@ -180,7 +173,9 @@ void SkillManager::BuildSkillFx(Vec2 worldPos, Cell pos, AllSkillType skillType,
             SkillUse_FX();
             break;
         case AllSkillType::TH_Skill:
-        case AllSkillType::TV_Skill: effects.Fx_TH_Skill(worldPos + towardsSide(path), path); break;
+        case AllSkillType::TV_Skill:
+            effects.Fx_TH_Skill(worldPos + halfCellTowards(path), static_cast<int>(path));
+            break;
         default: break;
     }
 }

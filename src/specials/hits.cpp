@@ -37,7 +37,7 @@ bool isRecent(double stamp, double milliseconds) {
 void removeUnfired(const Ref<Obj>& piece, SkillType cause, const std::string& skillid) {
     if (!board_view::canBeHit(piece)) return;
     piece->data.objState = ObjState::ReMoveIng;
-    RemoveManager::instance->Remove(piece, cause != SkillType::None, cause, true, skillid);
+    RemoveManager::instance->Remove(piece, cause, true, skillid);
 }
 
 void disarmBalloons(const std::vector<Cell>& cells) {

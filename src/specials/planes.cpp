@@ -139,7 +139,7 @@ Routine SkillManager::feijioneIE(Ref<Node> plane, int time) {
 void SkillManager::aimPlane(Node& plane, int flycount) {
     const Cell target = Ulti::GetObjGround_X_Skill();
     if (target == kNoCell) {
-        FxGeneration::instance->decorate(kPlaneVanishing, plane.position(), 1);
+        FxGeneration::instance->decorate(kPlaneVanishing, plane.position());
         endFlight(plane);
     } else {
         launch(FJFlyx(plane, target, SkillType::X_SKILL, flycount));
@@ -184,7 +184,7 @@ void SkillManager::landPlane(Node& plane, Cell cell, int flycount) {
         FxGeneration::instance->Fx_XDown_Skill(board_view::centreOf(cell));
         strikeFromAbove(*piece);
     } else {
-        FxGeneration::instance->decorate(FxGeneration::XDown_Prefab, board_view::centreOf(cell), 1);
+        FxGeneration::instance->decorate(FxGeneration::XDown_Prefab, board_view::centreOf(cell));
         RemoveManager::instance->hitTile(cell);
     }
     endFlight(plane);

@@ -1,8 +1,6 @@
 #include "specials/shuffle_panel.h"
 
 #include "board/piece_board.h"
-#include "data/user_data.h"
-#include "home/cat/cat_tasks.h"
 #include "play/level_display.h"
 #include "play/level_play.h"
 #include "specials/booster_bar.h"
@@ -13,10 +11,7 @@ namespace {
 
 void payForShuffle() {
     constexpr PropsSkillType kShuffle = PropsSkillType::PropsSkill_3;
-    if (UserData::DB_SelectLevel.get() != UserData::GetPropsOpenLevel(kShuffle)) {
-        UserData::DB_PropsSkill(kShuffle, true, -1);
-    }
-    CatTaskManager::UseProp();
+    spendBooster(kShuffle);
     for (const Ref<PropsSkill>& button : GameUI::instance->propsSkills) {
         if (button->propsSkillType == kShuffle) button->RefreshCount();
     }

@@ -238,8 +238,8 @@ void THVSKILL::initSetDir(int index) const {
     THVAnimator->setInt("dir", index);
 }
 
-void PropsHV::Init(float /*pos_h_x*/, float /*pos_h_y*/, float pos_v_x, float pos_v_y) const {
-    _v->setWorldPosition({pos_v_x, pos_v_y});
+void PropsHV::Init(Vec2 start) const {
+    _v->setWorldPosition(start);
 }
 
 void bankPlane(Node& plane, Vec2 start, Vec2 bend, Vec2 end, float duration) {

@@ -10,7 +10,7 @@ namespace ostrel {
 
 class Animator;
 
-inline constexpr std::string_view c_removep = "Prefabs/c_removep";  // a colour bomb is spent
+inline constexpr std::string_view c_removep = "Prefabs/c_removep";             // a colour bomb is spent
 inline constexpr std::string_view kPlaneVanishing = "Prefabs/planeVanishing";  // it has found no target
 
 // On the effect of a line and a bomb merging.
@@ -26,7 +26,7 @@ public:
 class PropsHV final : public Component {
 public:
     // Puts the part that travels at that place among the effects.
-    void Init(float pos_h_x, float pos_h_y, float pos_v_x, float pos_v_y) const;
+    void Init(Vec2 start) const;
 
     Ref<Node> _v;
 };

@@ -32,6 +32,9 @@ enum class AllSkillType {
     TV_Skill = 11,  // bomb + column
 };
 
+// Where the partner of a swapped piece lies. The effects' animators know the sides by these numbers.
+enum class Side { Left = 1, Right = 2, Below = 3, Above = 4 };
+
 // One colour bomb waiting for its turn.
 struct SkillQueueData {
     Ref<Obj> obj;
@@ -65,7 +68,8 @@ public:
     // One hit on desObj by the firing of obj (or of none): a special piece fires, anything else is removed.
     void RemoveObj(Ref<Obj> desObj, const Ref<Obj>& obj, SkillType isSkill, const std::string& skillid);
     // The same, with a flash on the piece's cell.
-    void hitPiece(const Ref<Obj>& piece, const Ref<Obj>& firing, SkillType cause, const std::string& skillid = "0");
+    void hitPiece(const Ref<Obj>& piece, const Ref<Obj>& firing, SkillType cause,
+                  const std::string& skillid = "0");
     void Skill_ClickPoint(Ref<Obj> obj);
     // A match has only just made this special piece, so hits pass it by, and a tap does nothing.
     static bool isSpared(const Obj& piece);
@@ -73,7 +77,7 @@ public:
     // Makes the pieces one removal group; a spreading tile on one of `sources` spreads under them all.
     static void SetDownAffect(const Pieces& desObjs, const Cells& sources);
     // A wave's effect and its ripple through the pieces. `path` is the side of a line + bomb swap.
-    static void BuildSkillFx(Vec2 worldPos, Cell pos, AllSkillType skillType, int path = 1);
+    static void BuildSkillFx(Vec2 worldPos, Cell pos, AllSkillType skillType, Side path = Side::Left);
     static void SkillUse_FX();
     static void ObjDeviationAnim(Vec2 worldPos);
     static void ObjDeviationAnim_T(Cell pos, Vec2 worldPos);
@@ -126,7 +130,7 @@ private:
     struct Pair {
         Origin first;
         Origin second;
-        int side() const;  // of the second from the first: 1 left, 2 right, 3 below, 4 above
+        Side side() const;  // of the second from the first
     };
     // A plane that is about to take off.
     struct Pilot {

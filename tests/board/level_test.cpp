@@ -70,7 +70,7 @@ TEST_F(LevelTest, OptionalSettingsFallBack) {
     EXPECT_FALSE(level().dropdatastate) << "the script is too short";
 }
 
-TEST_F(LevelTest, AnUnusableLevelGivesTheLifeBackAndGoesHome) {
+TEST_F(LevelTest, AnUnusableLevelSaysWhyAndGoesHome) {
     const auto changed = [](const char* pointer, const Json& value) {
         Json json = description();
         json[Json::json_pointer(pointer)] = value;
@@ -91,7 +91,7 @@ TEST_F(LevelTest, AnUnusableLevelGivesTheLifeBackAndGoesHome) {
         const int lives = UserData::GetUserLoveCount();
         startLevel(driver, 50);
         expectError(reason);
-        EXPECT_EQ(UserData::GetUserLoveCount(), lives + 1);
+        EXPECT_EQ(UserData::GetUserLoveCount(), lives) << "none was taken";
         wait(4);
         EXPECT_EQ(currentScene(), "ZorvexMap");
     }

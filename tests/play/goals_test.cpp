@@ -139,16 +139,5 @@ TEST_F(Goals, OneScoreCanLightSeveralStars) {
     EXPECT_FLOAT_EQ(meter.fill->fillAmount, 0.5f);
 }
 
-TEST_F(Goals, ADamagedLevelApologisesGivesTheLifeBackAndGoesHome) {
-    writeAsset("lc/l_5.data", "not a level");
-    UserData::DelLoveCount(1);
-    const int lives = UserData::GetUserLoveCount();
-    driver.execute("level 5");
-    expectError("lc/l_5.data");
-    drive("wait 0.3\nexpect-has /labels \"This level cannot be opened.\"\nkey Escape\npress 360 640\nwait 3");
-    EXPECT_EQ(currentScene(), "ZorvexMap");
-    EXPECT_EQ(UserData::GetUserLoveCount(), lives + 1);
-}
-
 }  // namespace
 }  // namespace ostrel

@@ -56,6 +56,27 @@ TEST_F(LosingTest, ALossEndsTheStreakAndIsBookedOnceHoweverItComes) {
              expect-stored LastCrownNumber 0)");
 }
 
+TEST_F(LosingTest, AKillAtAnyMomentOfALossBooksItAtMostOnceAndLeavesAWayOn) {
+    const std::pair<std::string_view, int> steps[] = {{"wait 0.5", 0},
+                                                      {"settle\n wait 0.5", 0},
+                                                      {"click LoseBuyStepPanel::ClickClose", 1},
+                                                      {"wait 1\n click LosePanel::ClickReStart", 1},
+                                                      {"wait 3", 1}};
+    std::string untilKilled;
+    for (const auto& [step, losses] : steps) {
+        SCOPED_TRACE(step);
+        untilKilled += fmt::format("{}\n", step);
+        drive("set losegame 0\n set CrownNumber 2\n set fishgame 1");
+        play(level("level 1\n moves 1\n goals A:99"));
+        matchCrabs();
+        drive(untilKilled + "start\n wait 2\n expect /scene ZorvexMap");
+        EXPECT_EQ(stored("losegame"), losses);
+        EXPECT_EQ(stored("CrownNumber"), losses == 0 ? 2 : 0);
+        EXPECT_EQ(UserData::DB_PassLevel.get(), 1);
+        EXPECT_GE(lives(), 3);
+    }
+}
+
 TEST_F(LosingTest, AWonLevelCannotBeGivenUp) {
     drive("set CrownNumber 2");
     play(level("goals A:3"));

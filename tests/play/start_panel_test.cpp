@@ -45,6 +45,25 @@ TEST_F(StartPanelTest, PlayTakesOneLifeAndTheSelectedBoostersEvenWhenTappedTwice
     EXPECT_TRUE(*GameManager::playCrown);
 }
 
+TEST_F(StartPanelTest, ADamagedLevelApologisesGoesHomeAndGivesBackJustWhatItCost) {
+    writeAsset("lc/l_12.data", "not a level");
+    drive("set PlayPropsSkill0 1");
+    UserData::DelLoveCount(2);
+    const int livesBefore = lives();
+    for (const std::string_view button : {"ClickPlay", "ClickPlay_Ads"}) {
+        SCOPED_TRACE(button);
+        open(12);
+        pressSlot(1);
+        drive(fmt::format("click PlayPanel::{}", button));
+        while (currentScene() != "ZorvexGame" && gameSeconds() < 60) driver.runFrames();
+        drive("wait 0.3\n expect-has /labels \"This level cannot be opened.\"\n key Escape\n wait 4");
+        expectError("lc/l_12.data");
+        EXPECT_EQ(currentScene(), "ZorvexMap");
+        EXPECT_EQ(lives(), livesBefore);
+        EXPECT_THAT(stocks(), ElementsAre(1, 0, 0));
+    }
+}
+
 TEST_F(StartPanelTest, WithoutALifeOnlyTheVideoStartsTheLevel) {
     MyUiManager::registerPanel<BuyLovePanelUI>();
     drive("set PlayPropsSkill0 1");

@@ -146,7 +146,7 @@ TEST_F(TouchInput, ThePauseMenuHoldsTheBoardAndSwitchesTheSound) {
     drive("key Escape\nwait 0.4\nclick GameUI::ClickE\nwait 0.3\nclick GameUI::ClickS\nwait 0.3");
     EXPECT_FALSE(AudioManage::orMusic());
     EXPECT_FALSE(AudioManage::orMusicEffect());
-    EXPECT_TRUE(GameUI::instance->pausedERed->activeInScene());
+    EXPECT_TRUE(GameUI::instance->soundSwitches.pausedERed->activeInScene());
     EXPECT_FALSE(GameManager::instance->takesTouch());
     drive("click GameUI::ClickPaused\nwait 0.4");
     swap({0, 2}, {0, 3});

@@ -18,7 +18,7 @@ protected:
     static bool hit(Ref<Obj> target, SkillType cause = SkillType::None) {
         target->SetRemoveStr(std::to_string(RemoveManager::GetRemoveNumber()));
         target->data.objState = ObjState::ReMoveIng;
-        return removal().Remove(target, true, cause, true, "0");
+        return removal().Remove(target, cause, true, "0");
     }
     static void holdGravity() { SkillManager::insance->skillXFlying = true; }
 };
@@ -32,7 +32,7 @@ TEST_F(Removal, APieceThatHasLeftTheBoardCannotBeHitAgain) {
 
     EXPECT_FALSE(hit(gone));
     EXPECT_FALSE(removal().CheckObj(gone));
-    removal().DesObjGame(gone, {}, 0, SkillType::None);
+    removal().DesObjGame(gone);
     removal().KillObj(gone);
     EXPECT_EQ(codeAt({0, 0}), "B");
     wait(2);
@@ -88,7 +88,7 @@ TEST_F(Removal, AnOtterIsCollectedOnceWhenItsLastIceGoes) {
     for (const Cell cell : {Cell{0, 0}, Cell{0, 1}, Cell{1, 0}}) hit(piece(cell));
     EXPECT_TRUE(FlyGeneration::instance->idle());
     // As a plane does on a cell without a piece.
-    removal().Remove({}, true, SkillType::X_SKILL, true, "x", 1, 1);
+    removal().hitTile({1, 1});
     hit(piece({1, 1}));
     wait(2);
     EXPECT_EQ(goalLeft(), 1);

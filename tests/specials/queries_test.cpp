@@ -18,13 +18,13 @@ TEST(Combinations, EveryPairHasItsKindInEitherOrder) {
     using enum SkillType;
     using Max = SkillTypeMax;
     const std::vector<std::tuple<SkillType, SkillType, Max>> cases{
-        {None, C_SKILL, Max::None},        {X_SKILL, X_SKILL, Max::XX7},     {X_SKILL, T_SKILL, Max::XT8},
-        {X_SKILL, H_SKILL, Max::XH9},      {X_SKILL, V_SKILL, Max::XV10},    {C_SKILL, C_SKILL, Max::C2Max},
-        {C_SKILL, X_SKILL, Max::C3Skill},  {C_SKILL, S_SKILL, Max::C3Skill}, {V_SKILL, V_SKILL, Max::H_V_HV4},
-        {H_SKILL, L_SKILL, Max::HL_VL5},   {L_SKILL, T_SKILL, Max::HL_VL6},  {S_SKILL, X_SKILL, Max::HL_VL6}};
+        {None, C_SKILL, Max::None},       {X_SKILL, X_SKILL, Max::XX7},     {X_SKILL, T_SKILL, Max::XT8},
+        {X_SKILL, H_SKILL, Max::XH9},     {X_SKILL, V_SKILL, Max::XV10},    {C_SKILL, C_SKILL, Max::C2Max},
+        {C_SKILL, X_SKILL, Max::C3Skill}, {C_SKILL, S_SKILL, Max::C3Skill}, {V_SKILL, V_SKILL, Max::H_V_HV4},
+        {H_SKILL, L_SKILL, Max::HL_VL5},  {L_SKILL, T_SKILL, Max::HL_VL6},  {S_SKILL, X_SKILL, Max::HL_VL6}};
     for (const auto& [a, b, kind] : cases) {
-        EXPECT_EQ(Ulti::combinationOf(a, b), kind) << Ulti::GetSkillStr(a, b);
-        EXPECT_EQ(Ulti::combinationOf(b, a), kind) << Ulti::GetSkillStr(a, b);
+        EXPECT_EQ(Ulti::combinationOf(a, b), kind) << nameOf(a) << " + " << nameOf(b);
+        EXPECT_EQ(Ulti::combinationOf(b, a), kind) << nameOf(a) << " + " << nameOf(b);
     }
 }
 

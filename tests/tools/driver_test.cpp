@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/command_line.h"
+#include "engine/core/files.h"
 #include "engine/engine.h"
 #include "support/game_fixture.h"
 
@@ -43,6 +44,12 @@ TEST_F(Driving, ClicksCountOnlyVisibleButtonsAndNeverGoThroughACover) {
     refusal("click Test::Click 3");
     last.parent()->addChild("Cover").fillParent().setBlocksPointer(true);
     EXPECT_THAT(refusal("click Test::Click"), HasSubstr("covered"));
+}
+
+TEST_F(Driving, AReplacedLevelDoesNotInheritTheTutorial) {
+    writeAsset("lc/l_1.data", readDataFile("lc/l_21.data").value_or(""));
+    relaunch();
+    drive("level 1\n wait 3\n expect-lacks /buttons GuideUI::Skip\n expect-stored guidel1 null");
 }
 
 TEST_F(Driving, StateListsWhatHappenedSinceTheLastOne) {

@@ -1,7 +1,10 @@
 #include "drive/driver.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+
+#include "board/level_paths.h"
 #include "drive/commands.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
@@ -16,6 +19,21 @@ template <class T>
 void note(std::deque<T>& entries, T entry) {
     if (entries.size() == kJournalLength) entries.pop_front();
     entries.push_back(std::move(entry));
+}
+
+// The game's own drop script and tutorial were written for another board than the one that takes its place.
+void hideScriptsOfReplacedLevels(const std::filesystem::path& assets, Engine& engine) {
+    using namespace level_paths;
+    for (const std::string_view line : {kMainFolder, kLineBFolder, kLineCFolder}) {
+        if (!std::filesystem::is_directory(assets / line)) continue;
+        for (int level = 1; level <= kLastFile; ++level) {
+            if (!std::filesystem::exists(assets / line / fileName(level))) continue;
+            const std::string folder = scriptFolder(line, level);
+            for (const std::string& script : {dropScript(folder, level), tutorialScript(folder, level)}) {
+                if (!std::filesystem::exists(assets / script)) engine.memoryFiles[script] = "";
+            }
+        }
+    }
 }
 
 const Command& findCommand(std::string_view name) {
@@ -66,6 +84,8 @@ void Driver::launch() {
                                .windowPixels = options_.size,
                                .systemLanguage = options_.language};
     game_ = std::make_unique<Game>(clock_, settings_, GameOptions{engine, options_.home, hostBehaviour_});
+
+    if (!options_.assets.empty()) hideScriptsOfReplacedLevels(options_.assets, game_->engine());
 
     AudioManage::onSound = [this](std::string_view key) { note(journal_.sounds, std::string(key)); };
     game_->host().onCall = [this](std::string_view method, const NativeArguments& arguments) {

@@ -15,30 +15,8 @@ namespace ostrel {
 
 void SettingPanel::Show(const PanelArgs& objs) {
     MyUIBase::Show(objs);
-    showSwitches();
+    switches_.show();
     developerButtons_->setActive(TarviSDK::getDebug() != 0);
-}
-
-void SettingPanel::showSwitches() {
-    pausedERed->setActive(!AudioManage::orMusic());
-    pausedSRed->setActive(!AudioManage::orMusicEffect());
-}
-
-void SettingPanel::ClickE() {  // NOLINT(bugprone-virtual-near-miss)
-    AudioManage::Bt();
-    AudioManage::orMusic(!AudioManage::orMusic());
-    if (AudioManage::orMusic()) {
-        AudioManage::PlayCurrentMg();
-    } else {
-        AudioManage::StopAllMg();
-    }
-    showSwitches();
-}
-
-void SettingPanel::ClickS() {  // NOLINT(bugprone-virtual-near-miss)
-    AudioManage::orMusicEffect(!AudioManage::orMusicEffect());
-    AudioManage::Bt();
-    showSwitches();
 }
 
 void SettingPanel::ClickLanguage() {

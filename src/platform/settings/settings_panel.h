@@ -2,6 +2,7 @@
 
 #include "data/stored_value.h"
 #include "frame/panel.h"
+#include "frame/sound_switches.h"
 
 namespace ostrel {
 
@@ -13,8 +14,8 @@ public:
     void layOut() override;
     void Show(const PanelArgs& objs) override;
 
-    void ClickE();  // music; NOLINT(bugprone-virtual-near-miss)
-    void ClickS();  // sound effects; NOLINT(bugprone-virtual-near-miss)
+    void ClickE() { switches_.flipMusic(); }    // NOLINT(bugprone-virtual-near-miss)
+    void ClickS() { switches_.flipEffects(); }  // NOLINT(bugprone-virtual-near-miss)
     static void ClickLanguage();
     static void clickSkiplevel();
     static void ClickSave();
@@ -27,11 +28,9 @@ public:
     void debugkai1() { switchOverlay("0"); }
 
 private:
-    void showSwitches();
     void switchOverlay(std::string_view value);
 
-    Ref<Node> pausedERed;  // shown while the music is off
-    Ref<Node> pausedSRed;  // shown while sound effects are off
+    SoundSwitches switches_;
     Ref<Node> developerButtons_;
     int gmindex = 0;  // taps on the title
 };

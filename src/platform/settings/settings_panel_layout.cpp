@@ -29,8 +29,8 @@ void SettingPanel::layOut() {
     dialog.title.node().add<Button>(ON_CLICK(SettingPanel::gmdebug1));
 
     Node& well = kit::card(dialog.page, {0, 246}, {496, 208});
-    pausedERed = addSwitch(well, -116, "ui/music", "Music", ON_CLICK(SettingPanel::ClickE));
-    pausedSRed = addSwitch(well, 116, "ui/sound", "Sound", ON_CLICK(SettingPanel::ClickS));
+    switches_.pausedERed = addSwitch(well, -116, "ui/music", "Music", ON_CLICK(SettingPanel::ClickE));
+    switches_.pausedSRed = addSwitch(well, 116, "ui/sound", "Sound", ON_CLICK(SettingPanel::ClickS));
     addEntry(dialog.page, 0, "ui/globe", "Language", ON_CLICK(SettingPanel::ClickLanguage));
     addEntry(dialog.page, 1, "shop/skip", "Skip level", ON_CLICK(SettingPanel::clickSkiplevel));
     addEntry(dialog.page, 2, "shop/cloud", "Save progress", ON_CLICK(SettingPanel::ClickSave));

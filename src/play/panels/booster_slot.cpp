@@ -51,9 +51,14 @@ void PlayPropsItem::Init(bool Refresh) {
     InitTimeSkill();
 }
 
+int PlayPropsItem::secondsOwned(PlayPropsSkillType type) {
+    const int secondsLeft = UserData::GetSkillTime(kFirstTimedBooster + static_cast<int>(type));
+    return secondsLeft >= kShortestTimedBooster ? secondsLeft : 0;
+}
+
 void PlayPropsItem::InitTimeSkill() {
-    const int secondsLeft = UserData::GetSkillTime(kFirstTimedBooster + static_cast<int>(playPropsSkillType));
-    timeState = secondsLeft >= kShortestTimedBooster;
+    const int secondsLeft = secondsOwned(playPropsSkillType);
+    timeState = secondsLeft > 0;
     countdown_.stop();
     if (timeState) countdown_ = run(countDown(secondsLeft));
     redraw();

@@ -20,6 +20,9 @@ public:
     static PlayPropsItem& addTo(Node& parent, Vec2 at, PlayPropsSkillType type);
     explicit PlayPropsItem(PlayPropsSkillType type) : playPropsSkillType(type) {}
 
+    // How much longer the player has that booster in every level, for nothing. 0 for no longer.
+    static int secondsOwned(PlayPropsSkillType type);
+
     // Draws the slot from the save. With `Refresh`, it is no longer selected.
     void Init(bool Refresh);
     // Bursts the lock.

@@ -21,8 +21,10 @@ namespace ostrel {
 
 namespace {
 
+// From this level on, those that end in these digits are marked.
 constexpr int kFirstMarkedLevel = 19;
-constexpr int kFirstVideoLevel = 11;
+constexpr int kHardDigit = 5;
+constexpr int kVeryHardDigit = 9;
 constexpr int kFirstNoAdsLevel = 17;
 constexpr Vec2 kRaised{0, 79};  // leaves room for the offers
 
@@ -93,10 +95,10 @@ void PlayPanel::CheckVictory() {
     if (crowns) VictoryGiftobj->MyStart();
 
     const int lastDigit = selectLevel >= kFirstMarkedLevel ? selectLevel % 10 : 0;
-    if (lastDigit == 9) {
+    if (lastDigit == kVeryHardDigit) {
         showLook(Look::VeryHard);
     } else {
-        showLook(lastDigit == 5 ? Look::Hard : Look::Ordinary);
+        showLook(lastDigit == kHardDigit ? Look::Hard : Look::Ordinary);
     }
 }
 
@@ -105,7 +107,8 @@ void PlayPanel::checkdownbtn() {
     adBt->setActive(false);
     activeButtons.clear();
     if (noAdsIsOnOffer()) activeButtons.push_back(adsbt);
-    if (UserData::DB_PassLevel.get() >= kFirstVideoLevel && PayManager::PD_CanShowVideoAd("play")) {
+    if (UserData::DB_PassLevel.get() >= placement::kFirstLevelWithVideos &&
+        PayManager::PD_CanShowVideoAd("play")) {
         activeButtons.push_back(adBt);
     }
 
@@ -135,6 +138,7 @@ void PlayPanel::ClickPlay() {
         MyUiManager::OpenUIWindow(panel_name::kLivesShop);
         return;
     }
+    GameManager::lifePaid = UserData::GetLoveInfinite() == 0;
     UserData::DelLoveCount(1);
     EnterGame();
 }

@@ -31,7 +31,8 @@ namespace {
 constexpr int kReplayCoins = 25;
 constexpr int kFishCoins = 50;
 constexpr int kPiggyBankCoins = 100;
-constexpr int kFirstVideoLevel = 11;
+constexpr int kFewestWinsPerOffer = 20;
+constexpr int kMostWinsPerOffer = 29;
 constexpr float kCatVoiceDelay = 5;
 constexpr float kCollectingSeconds = 2;
 constexpr float kFlyerInterval = 0.2f;
@@ -60,25 +61,24 @@ bool starBoxIsFull() {
 }
 
 std::optional<PropsSkillType> boosterToAnnounce() {
-    struct Unlock {
-        PropsSkillType booster;
-        int level;
-    };
-    for (const Unlock& unlock :
-         {Unlock{PropsSkillType::PropsSkill_0, 8}, Unlock{PropsSkillType::PropsSkill_2, 14},
-          Unlock{PropsSkillType::PropsSkill_1, 17}, Unlock{PropsSkillType::PropsSkill_3, 19}}) {
-        if (UserData::DB_PassLevel.get() >= unlock.level &&
-            !UserData::DB_PropsSkill_OpenState_UI(unlock.booster)) {
-            return unlock.booster;
+    using enum PropsSkillType;
+    for (const PropsSkillType booster : {PropsSkill_0, PropsSkill_2, PropsSkill_1, PropsSkill_3}) {
+        if (UserData::DB_PassLevel.get() >= UserData::GetPropsOpenLevel(booster) &&
+            !UserData::DB_PropsSkill_OpenState_UI(booster)) {
+            return booster;
         }
     }
     return std::nullopt;
 }
 
 bool ratingIsDue() {
+    constexpr int kFirstAsking = 20;
+    constexpr int kSecondAsking = 58;
+    constexpr int kLevelsBetweenLaterAskings = 100;
     constexpr int kFirstLevelForAnyDay = 31;
     const int reached = UserData::DB_PassLevel.get();
-    if (reached == 20 || reached == 58 || (reached >= 100 && reached % 100 == 0)) return true;
+    if (reached == kFirstAsking || reached == kSecondAsking || reached % kLevelsBetweenLaterAskings == 0)
+        return true;
     return reached >= kFirstLevelForAnyDay && !UserData::DB_wubHaoPing1Pane.get() &&
            settings().getInt("todayHaoping" + Ulti::GetNowTime_Day()) == 0;
 }
@@ -112,7 +112,7 @@ void wubWinPanel::Show(const PanelArgs& objs) {
         .then(tween::scale(scoreText->node(), 1.3f, 0.3f))
         .then(tween::scale(scoreText->node(), 1, 0.2f));
     Sequence().then(tween::scale(coinObj->setScale(0), 1.2f, 0.3f)).then(tween::scale(*coinObj, 1, 0.2f));
-    btAdObj->setActive(UserData::DB_PassLevel.get() >= kFirstVideoLevel &&
+    btAdObj->setActive(UserData::DB_PassLevel.get() >= placement::kFirstLevelWithVideos &&
                        PayManager::PD_CanShowVideoAd("win"));
     after(kCatVoiceDelay, MySkin::zysound);
 }
@@ -235,7 +235,7 @@ void wubWinPanel::Close() {
     }
 
     MyUiManager::OpenUI<PlayPanel>();
-    if (winCount < Ulti::RandomInt(20, 30)) return;
+    if (winCount < Ulti::RandomInt(kFewestWinsPerOffer, kMostWinsPerOffer + 1)) return;
     if (const std::string_view offer = hotOfferOnSale(); !offer.empty()) {
         winCount = 0;
         MyUiManager::OpenUIWindow(offer);
