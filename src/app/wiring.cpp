@@ -20,11 +20,25 @@
 
 namespace ostrel {
 
+namespace {
+
+// Panels outlive scenes, and one that lay under the start panel, or belongs to the last level, would act on
+// a scene that is gone.
+void closeLeftOverPanels() {
+    if (!MyUiManager::action) return;
+    for (const Ref<MyUIBase>& panel : findLive<MyUIBase>(MyUiManager::action->node())) {
+        if (panel->myUILayer == MyUILayer::_nor) MyUiManager::CloseUI(*panel);
+    }
+}
+
+}  // namespace
+
 void registerEverything() {
     registerFrame();
     registerHome();
     registerScene(std::string(sceneName(SceneType::ZorvexMap)), buildHomeScene);
     registerScene(std::string(sceneName(SceneType::ZorvexGame)), [] {
+        closeLeftOverPanels();
         buildGameScene();
         addDeveloperToolsToLevel();
     });

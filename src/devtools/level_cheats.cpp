@@ -4,7 +4,6 @@
 
 #include "data/stored_value.h"
 #include "engine/engine.h"
-#include "frame/panel_manager.h"
 #include "frame/scene_type.h"
 #include "play/level_display.h"
 #include "play/level_play.h"
@@ -47,9 +46,6 @@ void giveSpecial(SkillType kind) {
 }
 
 void reloadLevel() {
-    // Panels outlive scenes, and those of the old level would act on the new one.
-    for (const Ref<MyUIBase>& panel : findLive<MyUIBase>(MyUiManager::action->node()))
-        MyUiManager::CloseUI(*panel);
     loadScene(sceneName(SceneType::ZorvexGame));
 }
 

@@ -90,6 +90,20 @@ TEST_F(GiftsTest, TheSecondDayAsksForARatingUnlessThePlayerHasRatedOrLeft) {
     }
 }
 
+TEST_F(GiftsTest, APanelUnderTheRatingPromptDoesNotFollowIntoTheLevel) {
+    openSignIn(1);
+    drive(R"(click SignDayPanel::ClickSignBtn
+             wait 0.5
+             click LevelSceneUI::ClickBuyFish
+             wait 2
+             click HaoPing1Pane::Click
+             wait 1
+             click PlayPanel::ClickPlay
+             wait 2
+             expect /scene ZorvexGame
+             expect /panels [])");
+}
+
 TEST_F(GiftsTest, AFreeGiftLocksTheNextForThreeMinutesAcrossALaunch) {
     drive("set FreeRewardIndex 4");
     openFreeGifts();

@@ -41,15 +41,6 @@ bool panelIsUp(int frame) {
     });
 }
 
-// Panels outlive scenes, and a player would have closed the last level's before starting another.
-void closeLeftOverPanels() {
-    if (MyUiManager::GetUICount() == 0) return;
-    for (const Ref<MyUIBase>& handle : findLive<MyUIBase>()) {
-        MyUIBase& panel = *handle;
-        if (MyUiManager::GetUI(panelName(typeid(panel))) == handle) MyUiManager::CloseUI(panel);
-    }
-}
-
 Vec2 screenPointOf(Cell cell) {
     if (!levelIsRunning()) fail("no level is running");
     if (!board_view::level().contains(cell)) fail("row {}, column {} is off the board", cell.row, cell.col);
@@ -78,7 +69,6 @@ void startLevel(Driver& driver, int number, bool sideEvent) {
     LevelManager::setLevel(number);
     loadScene(sceneName(SceneType::ZorvexGame));
     // Before the load, since a timed level opens a panel of its own as it starts.
-    closeLeftOverPanels();
     driver.runFrames(2);
 }
 
