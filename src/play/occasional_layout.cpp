@@ -20,7 +20,9 @@ constexpr Vec2 kOfferAt{-192, 190};
 
 void addOffer(GameUI& display) {
     Node& seat = kit::group(display.node(), kOctopusAt).setAnchor(anchor::kBottom).setScale(0.42f);
-    display.dongwu = seat.setTakesInput(false).add<Skeleton>("octopus");
+    // A pink octopus would be lost among the corals.
+    kit::icon(seat.setTakesInput(false), "effects/glow", {0, 96}, 520).colour = rgb(0xc8fbff);
+    display.dongwu = seat.addChild("Octopus").add<Skeleton>("octopus");
     display.dongwu->play("rest", true);
 
     Node& offer = kit::group(display.node(), kOfferAt).setAnchor(anchor::kBottom).setActive(false);

@@ -60,6 +60,10 @@ bool GuideUI::isDue() {
     return !LevelManager::hd100 && settings().getInt(startsKey()) == 0 && !scriptOfLevel().empty();
 }
 
+bool GuideUI::stepIsComing() {
+    return isGuideIng && (!instance || !instance->scenery_->active());
+}
+
 void GuideUI::onStart() {
     const bool isOver = GameUI::instance->isWin || GameUI::instance->isLost;
     const std::string script = isOver ? "" : scriptOfLevel();

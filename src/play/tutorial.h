@@ -36,6 +36,8 @@ public:
     static bool isDue();
     // It is due, and has not begun. Until it does, nothing may disturb the board that it was written for.
     static bool isAwaited() { return isGuideIng && !instance; }
+    // It is awaited, or pauses between two steps.
+    static bool stepIsComing();
 
     void ClickNextStep();
     // The continue button.

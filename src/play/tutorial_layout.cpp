@@ -19,6 +19,9 @@ constexpr Vec2 kSpeechSize{456, 196};
 constexpr Vec2 kContinueFrom{134.85f, 0};
 constexpr float kContinueY = -160;
 
+// From the middle of the top edge: over the star meter, where it cannot hide a cell that the step asks for.
+constexpr Vec2 kSkipAt{272, -178};
+
 constexpr Vec2 kBelowScreen{0, -1000};
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kSpeakerSeconds = 1;
@@ -44,7 +47,7 @@ void GuideUI::layOut() {
     Node& speech = kit::card(panel, kSpeechAt, kSpeechSize, kit::Card::Speech);
     kit::group(speech, {-kSpeechSize.x / 2 - 5, 0}).setRotation(-90).add<Sprite>("ui/speech_tail");
     guiWarnText_ = kit::label(speech, {0, 2}, kSpeechSize - Vec2{60, 52}, kit::ink(32));
-    kit::button(speech, {kSpeechSize.x / 2 - 84, kSpeechSize.y / 2 + 8},
+    kit::button(kit::group(*scenery_, kSkipAt).setAnchor(anchor::kTop), {},
                 {.hue = kit::Hue::Teal, .size = {136, 64}, .caption = "Skip"}, ON_CLICK(GuideUI::Skip));
 
     speaker_ = kit::group(*scenery_).setOrder(draw_order::kTutorialSpeaker);

@@ -4,6 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/engine.h"
 #include "support/game_fixture.h"
+#include "support/source_tree.h"
 
 namespace ostrel {
 namespace {
@@ -50,6 +51,23 @@ TEST_F(Driving, AReplacedLevelDoesNotInheritTheTutorial) {
     writeAsset("lc/l_1.data", readDataFile("lc/l_21.data").value_or(""));
     relaunch();
     drive("level 1\n wait 3\n expect-lacks /buttons GuideUI::Skip\n expect-stored guidel1 null");
+}
+
+TEST_F(Driving, SettlingWaitsForASpeechToArriveAndForAPanelToLeave) {
+    drive(fmt::format(R"(source {0} 4
+             settle
+             click GuideUI::ClickNextStepIE
+             settle
+             swap 3 2 2 2
+             expect /board/moves 4
+             source {0} 3
+             settle
+             click TimeGuidePanel::ClickContinue
+             settle
+             swap 3 2 2 2
+             settle
+             expect /panels ["TimewinPanel"])",
+                      sourcePath("tests/scenarios/around_a_level.levels")));
 }
 
 TEST_F(Driving, StateListsWhatHappenedSinceTheLastOne) {

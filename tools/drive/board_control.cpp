@@ -12,6 +12,7 @@
 #include "frame/transition.h"
 #include "play/level_display.h"
 #include "play/level_play.h"
+#include "play/tutorial.h"
 #include "resolution/board_view.h"
 #include "resolution/effects.h"
 #include "resolution/flights.h"
@@ -24,12 +25,19 @@ namespace ostrel {
 namespace {
 
 constexpr int kLongestSettle = 120 * kFramesPerSecond;
-// Longer than any pause in a cascade, such as that between a landing and its match.
+// Longer than any pause in a cascade, such as that between a landing and its match, and than a speech's
+// entrance.
 constexpr int kQuietFrames = 36;
 // Longer than any pause between the end of a level and its panel.
 constexpr int kQuietFramesOnceOver = 6 * kFramesPerSecond;
 constexpr int kFramesBetweenPanelSearches = 10;
 constexpr float kOnItsCell = 0.01f;
+
+bool panelIsClosing() {
+    return MyUiManager::GetUICount() > 0 &&
+           std::ranges::any_of(findLive<MyUIBase>(),
+                               [](const Ref<MyUIBase>& panel) { return panel->closing(); });
+}
 
 bool panelIsUp(int frame) {
     if (MyUiManager::GetUICount() > 0) return true;
@@ -117,13 +125,14 @@ void settleBoard(Driver& driver) {
     driver.requireLaunched();
     int quiet = 0;
     for (int frame = 0; frame < kLongestSettle; ++frame) {
-        if (LoadingObj::instance) {
+        if (LoadingObj::instance || panelIsClosing()) {
             quiet = 0;
         } else {
             if (!levelIsRunning() || panelIsUp(frame)) return;
             const bool isOver = GameUI::instance->isWin || GameUI::instance->isLost;
             // Once the win is complete the board is frozen, whatever it was in the middle of.
-            quiet = GameUI::instance->isSkip || boardIsStill() ? quiet + 1 : 0;
+            const bool still = GameUI::instance->isSkip || (boardIsStill() && !GuideUI::stepIsComing());
+            quiet = still ? quiet + 1 : 0;
             if (quiet >= kQuietFrames && (GameManager::instance->takesTouch() || GameUI::instance->isPaused))
                 return;
             if (quiet >= kQuietFramesOnceOver && isOver) return;
