@@ -19,8 +19,8 @@ constexpr Vec2 kSpeechSize{456, 196};
 constexpr Vec2 kContinueFrom{134.85f, 0};
 constexpr float kContinueY = -160;
 
-// From the middle of the top edge: over the star meter, where it cannot hide a cell that the step asks for.
-constexpr Vec2 kSkipAt{272, -178};
+// From the middle of the top edge: in the corner, where it hides no cell, goal or speech.
+constexpr Vec2 kSkipAt{-280, -40};
 
 constexpr Vec2 kBelowScreen{0, -1000};
 constexpr float kSlideSeconds = 0.4f;
