@@ -70,6 +70,13 @@ MyUiManager::Registry& MyUiManager::registryOf(MyUILayer layer) {
     return layer == MyUILayer::_nor ? *_1 : *_2;
 }
 
+std::vector<std::string> MyUiManager::registeredPanels() {
+    std::vector<std::string> names;
+    for (const auto& [name, layer] : *registeredLayers) names.push_back(name);
+    std::ranges::sort(names);
+    return names;
+}
+
 void MyUiManager::registerPanel(const std::string& name, MyUILayer layer, std::function<void(Node&)> build) {
     (*registeredLayers)[name] = layer;
     registerTemplate(templatePath(name), [name, layer, build = std::move(build)](Node& root) {

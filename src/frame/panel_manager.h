@@ -34,6 +34,7 @@ public:
     static void registerPanel(MyUILayer layer = MyUILayer::_nor) {
         registerPanel(panelName(typeid(Panel)), layer, [](Node& root) { buildPanel<Panel>(root); });
     }
+    static std::vector<std::string> registeredPanels();
 
     template <class Panel, class... Values>
     static Panel& OpenUI(Values&&... objs) {

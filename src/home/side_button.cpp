@@ -10,7 +10,7 @@ SideButton addSideButton(Node& parent, Vec2 at, Picture icon, std::string_view c
     button.addChild("Bubble").add<Sprite>("home/side_button");
     Image& picture = kit::icon(button, icon, {0, 12}, 84);
     button.addChild("Plate", {0, -41}).add<Sprite>("home/side_plate");
-    return {button, picture, kit::caption(button, caption, {0, -40}, {100, 30}, kit::outlined(20))};
+    return {button, picture, kit::caption(button, caption, {0, -40}, {106, 30}, kit::outlined(20))};
 }
 
 }  // namespace ostrel

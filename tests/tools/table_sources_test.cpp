@@ -40,15 +40,22 @@ TEST(TableSources, NamesTheFileAndLineOfAFault) {
     EXPECT_TRUE(packKeys("\nOutKey Key\n").starts_with("t.txt:2: "));
 }
 
-TEST(TableSources, TextsFallBackToEnglish) {
-    EXPECT_EQ(packTexts("Go\n\"Level \"\nTo *go = To * go\n", "Go = Los\n"),
-              "Go|Go|Los\nLevel |Level |Level \nTo *go|To * go|To * go");
+TEST(TableSources, TextsAreJoinedByKey) {
+    EXPECT_EQ(packTexts("Go\nLevel = \"Level \"\nTo *go = To * go\n", "To *go = 去*\nGo = Los\nLevel = L\n"),
+              "Go|Go|Los\nLevel|Level |L\nTo *go|To * go|去*");
 }
 
-TEST(TableSources, TextsRefuseConflictsAndStrayKeys) {
-    EXPECT_TRUE(packTexts("Go\nGo = Run\n", "").starts_with("en.txt:2: "));
-    EXPECT_TRUE(packTexts("Go\n", "\nStop = Halt\n").starts_with("xx.txt:2: "));
-    EXPECT_TRUE(packTexts("Go\n", "Go =\n").starts_with("xx.txt:1: "));
+TEST(TableSources, TextsRefuseFaultyTranslations) {
+    const std::pair<const char*, const char*> cases[]{
+        {"Go = Los", "en.txt:2: xx.txt lacks \"Feed *\""},
+        {"Go = Los\nGo = Los", "xx.txt:2: the key \"Go\" is repeated"},
+        {"\nStop = Halt", "xx.txt:2: English has no key \"Stop\""},
+        {"Go =", "xx.txt:1: the text is missing"},
+        {"Go = \"\"", "xx.txt:1: the text is missing"},
+        {"Feed * = Iss", "xx.txt:1: the text must have as many \"*\" as its key"},
+        {"Go = \u1200", "xx.txt:1: no font has the character U+1200"},
+    };
+    for (const auto& [translations, fault] : cases) EXPECT_EQ(packTexts("Go\nFeed *\n", translations), fault);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ int main(int argc, char** argv) try {
     Packer packer(argv[1], output, sharedCache != nullptr ? Path(sharedCache) : output / ".cache");
 
     packer.run(packTables);
-    packer.run(packTexts);
     packer.run(packFonts);
+    packer.run(packTexts);  // which are checked against the fonts
     packer.run(packLevels);
     packer.run(packPictures);
     packer.run(packSkeletons);

@@ -1,10 +1,13 @@
 #include "table_sources.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 #include <utility>
 
 #include "engine/core/strings.h"
+#include "engine/text/fonts.h"
 
 namespace ostrel::pack {
 namespace {
@@ -87,15 +90,26 @@ Entry entryOf(const Line& line) {
     return {unquoted(line.text.substr(0, equals)), unquoted(line.text.substr(equals + kEquals.size()))};
 }
 
+void checkText(const Line& line, const Entry& entry) {
+    if (entry.text.empty()) {
+        line.reject("the text is missing");
+    }
+    if (std::ranges::count(entry.text, '*') != std::ranges::count(entry.key, '*')) {
+        line.reject("the text must have as many \"*\" as its key");
+    }
+    if (const char32_t missing = firstMissingCharacter(entry.text)) {
+        line.reject(fmt::format("no font has the character U+{:04X}", static_cast<unsigned>(missing)));
+    }
+}
+
 // The texts of one language, by key.
 std::map<std::string_view, std::pair<std::string_view, Line>> textsOf(const TextSource& source) {
     std::map<std::string_view, std::pair<std::string_view, Line>> texts;
     for (const Line& line : linesOf(source)) {
-        const auto [key, text] = entryOf(line);
-        const auto [first, isNew] = texts.try_emplace(key, text, line);
-        // The very same line twice is what a merge leaves behind, and is harmless.
-        if (!isNew && first->second.first != text) {
-            line.reject("the key \"" + std::string(key) + "\" is repeated");
+        const Entry entry = entryOf(line);
+        checkText(line, entry);
+        if (!texts.try_emplace(entry.key, entry.text, line).second) {
+            line.reject(fmt::format("the key \"{}\" is repeated", entry.key));
         }
     }
     return texts;
@@ -127,20 +141,24 @@ std::string compileTable(const TableLayout& layout, const TextSource& source) {
 }
 
 std::string compileTexts(std::span<const TextSource> languages) {
-    // Each row starts as its key, followed by the English text for every language.
+    const auto english = textsOf(languages.front());
     std::map<std::string_view, std::vector<std::string_view>> rows;
-    for (const auto& [key, english] : textsOf(languages.front())) {
-        rows[key].assign(languages.size() + 1, english.first);
-        rows[key].front() = key;
+    for (const auto& [key, entry] : english) {
+        rows[key] = {key, entry.first};
     }
 
-    for (std::size_t language = 1; language < languages.size(); ++language) {
-        for (const auto& [key, translation] : textsOf(languages[language])) {
-            const auto row = rows.find(key);
-            if (row == rows.end()) {
-                translation.second.reject("English has no key \"" + std::string(key) + "\"");
+    for (const TextSource& language : languages.subspan(1)) {
+        const auto translations = textsOf(language);
+        for (const auto& [key, entry] : translations) {
+            if (!english.contains(key)) {
+                entry.second.reject(fmt::format("English has no key \"{}\"", key));
             }
-            row->second[language + 1] = translation.first;
+            rows[key].push_back(entry.first);
+        }
+        for (const auto& [key, entry] : english) {
+            if (!translations.contains(key)) {
+                entry.second.reject(fmt::format("{} lacks \"{}\"", language.file.filename().string(), key));
+            }
         }
     }
 

@@ -41,7 +41,7 @@ void FishBuyItem::Init(int kind) {
     const bool unlocked = UserData::DB_PassLevel.get() >= sold.unlockLevel;
     yuCoinText->setText(std::to_string(sold.price));
     const int shownLevel = saturatingAdd(sold.unlockLevel, UserData::PassLevelOld1.get());
-    lvText->setText(fmt::format("{} {}", shownLevel, trim(translate("Level"))));
+    lvText->setText(translate("Lv.*", shownLevel));
     image->picture = fmt::format("fish/{}", sold.look);
     image->colour = unlocked ? Colour{} : kSilhouette;
     bt->setActive(unlocked);

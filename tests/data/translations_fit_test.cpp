@@ -1,0 +1,256 @@
+// Goes through every screen in every language, and measures every label, the hidden ones too.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "data/kinds.h"
+#include "data/texts.h"
+#include "desktop/host_dialog.h"
+#include "engine/core/files.h"
+#include "frame/panel_names.h"
+#include "frame/resources.h"
+#include "frame/transition.h"
+#include "home/boxes/box_buttons.h"
+#include "home/fish/collection.h"
+#include "home/fish/shop.h"
+#include "play/level_display.h"
+#include "play/panels/win_screen.h"
+#include "play/win_banner.h"
+#include "support/panel_fixture.h"
+#include "support/source_tree.h"
+
+namespace ostrel {
+namespace {
+
+// In design pixels, 720 to the screen's width. A label that is meant to be smaller may not shrink at all.
+constexpr float kReadableSize = 16;
+// Below this share of its size, a label no longer looks like its neighbours.
+constexpr float kMostShrinking = 0.5f;
+
+// In the order of English.txt.
+std::vector<std::string> englishKeys() {
+    const std::string source = readFile(sourcePath("content/texts/English.txt")).value();
+    std::vector<std::string> keys;
+    for (const std::string_view line : split(source, '\n')) {
+        if (!line.empty() && !line.starts_with('#')) keys.emplace_back(line.substr(0, line.find(" = ")));
+    }
+    return keys;
+}
+
+// Texts that take turns in one label: a label that shows one of them is measured with each.
+std::vector<std::vector<std::string>> textsThatTakeTurns() {
+    const std::vector<std::string> keys = englishKeys();
+    const auto range = [&keys](std::string_view first, std::string_view last) {
+        const auto begin = std::ranges::find(keys, first);
+        const auto end = std::find(begin, keys.end(), last);
+        if (end == keys.end()) fail("English.txt has no \"{}\" after \"{}\"", last, first);
+        return std::vector(begin, end + 1);
+    };
+    std::vector<std::string> parts = range("Footbridge", "Pearl fountain");
+    std::erase(parts, "Galleon Glade");
+    std::erase(parts, "Pearl Palace");
+    return {
+        parts,
+        {"Conch Cove", "Galleon Glade", "Pearl Palace"},
+        range("Hammer", "Shuffle"),
+        range("Remove any obstacle!", "Mix up all the pieces!"),
+        range("Dart", "Free lives for an hour"),
+        range("Clownfish", "Whale shark"),
+        range("Collect crabs", "Win many levels"),
+        range("Swap these two to line up three of a kind!", keys.back()),
+        {"Win levels in a row, and start the next with special pieces!", "Play on to start winning crowns!"},
+        {"Piggy Bank is full. Open it to collect your earnings!",
+         "Save at least * coins to open your piggy bank."},
+        {"Not enough fish coins", "No room for more of these"},
+        {"Collect * stars to open!", "Reach Level *to open!", "You have opened them all!"},
+    };
+}
+
+// Whether `text` is `wording`, with anything in place of its "*".
+bool reads(std::string_view text, std::string_view wording) {
+    const std::size_t star = wording.find('*');
+    if (star == std::string_view::npos) return text == wording;
+    return text.size() >= wording.size() && text.starts_with(wording.substr(0, star)) &&
+           text.ends_with(wording.substr(star + 1));
+}
+
+class TranslationsTest : public PanelsTest {
+protected:
+    void tourTheGame(DataLangaugeType language) {
+        DataMathLangauge::SetLanguageKey(language);
+        for (const std::vector<std::string>& keys : textsThatTakeTurns()) {
+            for (const std::string& key : keys) alternatives_[translate(key)] = keys;
+        }
+        relaunch();
+        inspect("start scene");
+        tourHome();
+        tourGifts();
+        tourLevel();
+        tourPanels();
+        tourMessages();
+    }
+
+    std::map<std::string, std::string> seen;  // every text, and where it was first found
+
+private:
+    void tourHome() {
+        OwnedFish{}.enrol();
+        goHome(kLateLevel);
+        for (int page = 1; page <= kHomePages; ++page) {
+            drive(fmt::format("click MainBtn::OnClickBtn {}\n wait 1", page));
+            inspect("home");
+        }
+    }
+
+    void tourGifts() {
+        drive("set nowruntime 1");
+        Transition::LoadLevel(SceneType::ZorvexMap);
+        watch("welcome gift");
+
+        UserData::DB_WubStarBoxCount.set(StarBox::openStarCount);
+        MyUiManager::OpenUIWindow(panel_name::kStarBox);
+        drive("wait 1\n click StarBoxPanel::ClickOpenBox");
+        watch("box");
+        MyUiManager::CloseUI(panel_name::kStarBox);
+    }
+
+    void tourLevel() {
+        drive("level 1");
+        watch("level");
+        GameUI::instance->node().addChild("Cheer").add<winshike>();
+        watch("cheer");
+        for (const char* praise : {"Good", "Great", "Perfect", "Unbelievable"}) {
+            GameUI::instance->PlayGoods(praise);
+            inspect("praise");
+        }
+        wubWinPanel::showOn(GameUI::instance->node());
+        inspect("win screen");
+    }
+
+    void tourPanels() {
+        goHome(kLateLevel);
+        for (const std::string& name : MyUiManager::registeredPanels()) {
+            if (name != "DebugPanel") inspectPanel(name, argumentsOf(name));
+        }
+    }
+
+    static PanelArgs argumentsOf(std::string_view panel) {
+        if (panel == panel_name::kBoosterShop) return PanelArgs::of(RewardType::Reward01);
+        if (panel == panel_name::kBoosterUnlocked) return PanelArgs::of(PropsSkillType::PropsSkill_0);
+        if (panel == "BuyFishWarnPanel") return PanelArgs::of(Picture("fish/clownfish"), 800, 0);
+        if (panel == "PayErrorPanel") return PanelArgs::of("The purchase did not go through.");
+        if (panel == "wubWarnUI") return PanelArgs::of(translate("ADS is loading..."));
+        return {};
+    }
+
+    void tourMessages() {
+        MyUiManager::GetUI<BuyFishPanel>()->WarnText();
+        inspect("fish shop");
+        for (const char* key :
+             {"This level cannot be opened.", "Not available on this computer", "已登陆..."}) {
+            inspectPanel("wubWarnUI", PanelArgs::of(translate(key)));
+        }
+        using enum HostPrompt::Kind;
+        std::vector<HostPrompt> prompts{{Purchase, "$0.99"}, {Video}, {Interstitial}, {Login}, {Rating}};
+        for (const std::string& key : englishKeys()) {
+            if (key.starts_with("Your saved game") || key.starts_with("Your progress cannot")) {
+                prompts.push_back({Notice, key});
+            }
+        }
+        for (const HostPrompt& prompt : prompts) inspect(HostDialog::open(prompt).node(), "host dialog");
+    }
+
+    void inspectPanel(const std::string& name, const PanelArgs& arguments) {
+        MyUIBase& panel = MyUiManager::OpenUIWindow(name, arguments);
+        const Ref<Node> root = panel.node();
+        driver.runFrames(1);
+        inspect(*root, name);
+        root->setActive(false);
+    }
+
+    // For what comes and goes by itself.
+    void watch(const std::string& place) {
+        for (int look = 0; look < 16; ++look) {
+            driver.wait(0.25);
+            inspect(place);
+        }
+    }
+    void inspect(const std::string& place) { inspect(sceneRoot(), place); }
+    void inspect(const Node& node, const std::string& place) {
+        if (Label* label = node.get<Label>(); label != nullptr && !label->text().empty()) {
+            const std::string text = label->text();
+            measure(*label, place);
+            for (const std::string& key : alternativesTo(label->plainText())) {
+                label->setText(translate(key, kLateLevel));
+                measure(*label, place);
+            }
+            label->setText(text);
+        }
+        for (int i = 0; i < node.childCount(); ++i) inspect(node.child(i), place);
+    }
+
+    std::vector<std::string> alternativesTo(std::string_view text) const {
+        for (const auto& [wording, keys] : alternatives_) {
+            if (reads(text, wording)) return keys;
+        }
+        return {};
+    }
+
+    void measure(const Label& label, const std::string& place) {
+        const std::string text = label.plainText();
+        const float size = label.style().size;
+        const Vec2 box = label.node().size();
+        if (!measured_.insert(fmt::format("{} {} {} {}", text, size, box.x, box.y)).second) return;
+        seen.try_emplace(text, place);
+        const Label::Fit fit = label.fit();
+        const float least = std::max(std::min(size, kReadableSize), size * kMostShrinking);
+        EXPECT_TRUE(!fit.spills && fit.fontSize >= least)
+            << fmt::format("{}: \"{}\" shrinks from {:.0f} to {:.1f} in {:.0f} x {:.0f}", place, text, size,
+                           fit.fontSize, box.x, box.y);
+    }
+
+    static constexpr int kLateLevel = 2222;  // everything is open, and numbers are long
+    static constexpr int kHomePages = 5;
+
+    std::map<std::string, std::vector<std::string>> alternatives_;
+    std::set<std::string> measured_;
+};
+
+class EveryLanguage : public TranslationsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryLanguage, FitsEveryLabelAtAReadableSize) {
+    tourTheGame(static_cast<DataLangaugeType>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Translations, EveryLanguage, testing::Range(1, kLanguageCount + 1),
+                         [](const auto& language) {
+                             return std::string(nameOf(static_cast<DataLangaugeType>(language.param)));
+                         });
+
+// A text that is not in the table comes out as its key, so in Russian it stands out by its Latin letters.
+TEST_F(TranslationsTest, EveryWordComesFromTheTable) {
+    tourTheGame(DataLangaugeType::Russian);
+    const std::regex latinWord("[A-Za-z]{2}");
+    const std::regex meant("^Kitty$|^Overlay o|FaceBook");  // names, and the developers' own buttons
+    for (const auto& [text, place] : seen) {
+        if (place == "LanguagePanel" || std::regex_search(text, meant)) continue;
+        EXPECT_FALSE(std::regex_search(text, latinWord)) << place << ": " << text;
+    }
+}
+
+// Fails for a key that nothing uses, and for a new screen that the tour has to take in.
+TEST_F(TranslationsTest, TheTourMeetsEveryText) {
+    tourTheGame(DataLangaugeType::English);
+    for (const std::string& key : englishKeys()) {
+        if (key == "You" || key == "Age *") continue;  // one word each, in roomy labels
+        const std::string wording = key == "Level" ? "Level *" : key == "Day" ? "* Day" : translate(key);
+        const auto isIt = [&wording](const auto& found) { return reads(found.first, wording); };
+        EXPECT_TRUE(std::ranges::any_of(seen, isIt)) << key;
+    }
+}
+
+}  // namespace
+}  // namespace ostrel
