@@ -75,7 +75,8 @@ Routine SkillManager::C_SkillIE(SkillQueueData data) {
         co_return;
     }
     for (const Ref<Obj>& target : targets) {
-        if (target && target->data.objState == ObjState::WaitRemove) target->data.objState.force(ObjState::None);
+        if (target && target->data.objState == ObjState::WaitRemove)
+            target->data.objState.force(ObjState::None);
     }
 }
 

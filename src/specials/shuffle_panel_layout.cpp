@@ -5,7 +5,8 @@ namespace ostrel {
 
 void Skill4Panel::layOut() {
     Node& page =
-        kit::dialog(*this, {.title = "Shuffle", .page = {544, 560}, .close = ON_CLICK(Skill4Panel::Close)}).page;
+        kit::dialog(*this, {.title = "Shuffle", .page = {544, 560}, .close = ON_CLICK(Skill4Panel::Close)})
+            .page;
     Node& well = kit::card(page, {0, 116}, {480, 250}).setClips(true);
     kit::rays(well, {}, 420);
     kit::sway(kit::icon(well, "ui/booster_shuffle", {}, 190).node(), 12);

@@ -54,7 +54,8 @@ bool isNumberLock(std::string_view key) {
 bool isPointless(const Obj& piece) {
     const std::string& key = piece.data.key;
     const Obj_HDJ* flap = flapOf(&piece);
-    return (flap != nullptr && !flap->openstate) || (key == code::kSlotBlock && CheckFindYS(piece.data.pos)) ||
+    return (flap != nullptr && !flap->openstate) ||
+           (key == code::kSlotBlock && CheckFindYS(piece.data.pos)) ||
            (key == code::kHat && level().isNMAOZI && level().iAddcolorZ < 1) ||
            (piece.objscr && !piece.objscr->openstate) || (piece.objNG && !piece.objNG->openstate) ||
            (level().isWJJ && code::contains(key, code::kCannonFamily)) ||
@@ -106,7 +107,8 @@ private:
         }
         order -= static_cast<int>(std::ranges::count(goals_, piece.data.clearkey));
         byOrder_[order].push_back(piece.data.pos);
-        if (level().isNMAOZI && piece.data.type == kHatColour) byOrder_[kHatColourOrder].push_back(piece.data.pos);
+        if (level().isNMAOZI && piece.data.type == kHatColour)
+            byOrder_[kHatColourOrder].push_back(piece.data.pos);
     }
 
     GoalKeys goals_ = getRenwuKey();
@@ -185,7 +187,8 @@ bool takesItem(Cell cell) {
 
 bool isbzSate(const Ref<Obj>& piece) {
     return piece && level().isBz &&
-           ((piece->_Obj_BZ && piece->_Obj_BZ->removestate) || (piece->_Obj_BZ2 && piece->_Obj_BZ2->removestate));
+           ((piece->_Obj_BZ && piece->_Obj_BZ->removestate) ||
+            (piece->_Obj_BZ2 && piece->_Obj_BZ2->removestate));
 }
 
 GoalKeys getRenwuKey() {
@@ -197,7 +200,8 @@ GoalKeys getRenwuKey() {
     if (level().isSuo) {
         for (const Ref<TopObj>& cover : TopGeneration::instance->TopObjArray) {
             const std::size_t at = cover ? cover->top.Key.find(code::kColourLockFamily) : std::string::npos;
-            if (at != std::string::npos) keys.push_back(cover->top.Key.substr(at + code::kColourLockFamily.size(), 1));
+            if (at != std::string::npos)
+                keys.push_back(cover->top.Key.substr(at + code::kColourLockFamily.size(), 1));
         }
     }
     for (const Ref<Obj_WJJ>& cannon : GameManager::instance->allwjj) {
@@ -209,7 +213,8 @@ GoalKeys getRenwuKey() {
 int getOrderIndex(std::string_view key) {
     if (DataGameObj::has(key)) return DataGameObj::GetKeyAndType_Int(key, DataGameObjType::clearorderindex);
     if (DataGameTop::has(key)) return DataGameTop::GetKeyAndType_Int(key, DataGameTopType::clearorderindex);
-    if (DataGameDown::has(key)) return DataGameDown::GetKeyAndType_Int(key, DataGameDownType::clearorderindex);
+    if (DataGameDown::has(key))
+        return DataGameDown::GetKeyAndType_Int(key, DataGameDownType::clearorderindex);
     return kLastClearOrder;
 }
 
@@ -252,7 +257,8 @@ float GetGroundCountTL(Cell centre, const GoalKeys& goalKeys) {
 }
 
 Cell GetObjGround_TANDL_SkillMax() {
-    // Scores are sums of tenths, so a smaller lead than this is only rounding, and the first cell keeps the tie.
+    // Scores are sums of tenths, so a smaller lead than this is only rounding, and the first cell keeps the
+    // tie.
     constexpr float kLeastLead = 0.01f;
     Cell best;
     if (!LevelManager::checkNew()) return best;

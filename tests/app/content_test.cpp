@@ -34,7 +34,8 @@ Names namesIn(std::string_view folder, std::string_view hint, const std::string&
 template <class SoundingTable>
 Names soundKeysOf(auto column) {
     Names keys;
-    for (const std::string& row : SoundingTable::keys()) keys.insert(SoundingTable::GetKeyAndType(row, column));
+    for (const std::string& row : SoundingTable::keys())
+        keys.insert(SoundingTable::GetKeyAndType(row, column));
     return keys;
 }
 
@@ -61,7 +62,8 @@ TEST_F(Content, EveryPictureThatASkeletonWearsExists) {
 }
 
 TEST_F(Content, EverySkeletonThatTheCodeNamesExists) {
-    const Names names = namesIn("src", "(", R"re((?:<Skeleton>|<Animator>|AddToGameObject\w*)\((?:[^";]*, )?"(\w+)"\))re");
+    const Names names =
+        namesIn("src", "(", R"re((?:<Skeleton>|<Animator>|AddToGameObject\w*)\((?:[^";]*, )?"(\w+)"\))re");
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) EXPECT_NO_THROW(loadRig(name)) << name;
 }

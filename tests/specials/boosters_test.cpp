@@ -17,9 +17,13 @@ protected:
     static void give(PropsSkillType type, int count) { UserData::DB_PropsSkill(type, true, count); }
     static int stock(PropsSkillType type) { return UserData::DB_PropsSkill(type); }
     static int placeOf(PropsSkillType type) { return type == kShuffle ? 3 : static_cast<int>(type); }
-    static PropsSkill& button(PropsSkillType type) { return *GameUI::instance->propsSkills.at(placeOf(type)); }
+    static PropsSkill& button(PropsSkillType type) {
+        return *GameUI::instance->propsSkills.at(placeOf(type));
+    }
 
-    void press(PropsSkillType type) { drive(fmt::format("click PropsSkill::ClickPropsSkill {}", placeOf(type) + 1)); }
+    void press(PropsSkillType type) {
+        drive(fmt::format("click PropsSkill::ClickPropsSkill {}", placeOf(type) + 1));
+    }
     void confirmShuffle() {
         press(kShuffle);
         drive("wait 0.6\nclick Skill4Panel::ClickOKUseSKill");
@@ -40,7 +44,8 @@ TEST_F(Boosters, EachClearsItsCellsInOrderAndCostsOneBoosterButNoMove) {
         tap(touched);
         const Departures gone = watch(55);
         ASSERT_EQ(gone.size(), order.size());
-        for (std::size_t i = 1; i < order.size(); ++i) EXPECT_EQ(gone.at(order[i]) - gone.at(order[i - 1]), 5);
+        for (std::size_t i = 1; i < order.size(); ++i)
+            EXPECT_EQ(gone.at(order[i]) - gone.at(order[i - 1]), 5);
         expectRedsCreditedOnce();
         EXPECT_EQ(stock(type), 1);
         EXPECT_EQ(button(type).countText->text(), "1");

@@ -7,16 +7,16 @@
 #include <functional>
 
 #include "data/level_counters.h"
+#include "data/user_data.h"
 #include "drive/board_control.h"
 #include "drive/bot.h"
 #include "engine/engine.h"
-#include "data/user_data.h"
 #include "play/level_display.h"
 #include "play/level_play.h"
 #include "resolution/board_view.h"
+#include "resolution/effects.h"
 #include "resolution/gravity.h"
 #include "specials/booster_bar.h"
-#include "resolution/effects.h"
 #include "specials/special_pieces.h"
 #include "support/board_fixture.h"
 
@@ -50,7 +50,8 @@ std::string crowdedLevel(int number, std::string_view rules) {
     const int rows = pick(6, 9);
     const int cols = pick(6, 9);
     const int crowdedPercent = pick(25, 70);
-    std::string source = fmt::format("{}\n{}\ncolours {}\nboard\n", kKeys, rules, number % 3 == 0 ? "ABCD" : "ABCDE");
+    std::string source =
+        fmt::format("{}\n{}\ncolours {}\nboard\n", kKeys, rules, number % 3 == 0 ? "ABCD" : "ABCDE");
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             const char drawn = kCrowd[pick(0, static_cast<int>(kCrowd.size()) - 1)];
@@ -74,7 +75,8 @@ std::string gates() {
 
 class CrowdedBoards : public BoardTest {
 protected:
-    void forEachGame(const std::function<std::string_view(int)>& rules, const std::function<void(int)>& playGame) {
+    void forEachGame(const std::function<std::string_view(int)>& rules,
+                     const std::function<void(int)>& playGame) {
         const LogListener naming([](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) ADD_FAILURE() << line;
         });
@@ -91,12 +93,14 @@ protected:
 };
 
 TEST_F(CrowdedBoards, EveryGameEndsWithoutAnErrorOrAStall) {
-    forEachGame([](int) { return "moves 12\ngoals A:150 B:150"; }, [this](int game) {
-        const BotReport report = autoplay(driver, {.seed = static_cast<std::uint64_t>(game),
-                              .duringCascades = game % 2 == 0,
-                              .onSettled = [] { EXPECT_EQ(boardFaults(), "") << pieces(); }});
-        if (report.result == BotReport::Result::Stalled) fail("stalled");
-    });
+    forEachGame([](int) { return "moves 12\ngoals A:150 B:150"; },
+                [this](int game) {
+                    const BotReport report =
+                        autoplay(driver, {.seed = static_cast<std::uint64_t>(game),
+                                          .duringCascades = game % 2 == 0,
+                                          .onSettled = [] { EXPECT_EQ(boardFaults(), "") << pieces(); }});
+                    if (report.result == BotReport::Result::Stalled) fail("stalled");
+                });
 }
 
 // Swipes, taps and boosters as fast as the board takes them, with no regard for what it is doing.
@@ -108,7 +112,8 @@ TEST_F(CrowdedBoards, AfterAFlurryOfTouchesNothingIsLeftHeldOrHanging) {
         Random random(game);
         for (int touch = 0; touch < 40; ++touch) {
             wait(random.real(0.3f, 0.6f));
-            const Cell cell{random.integer(0, board_view::rows() - 1), random.integer(0, board_view::cols() - 1)};
+            const Cell cell{random.integer(0, board_view::rows() - 1),
+                            random.integer(0, board_view::cols() - 1)};
             const int action = random.integer(0, 12);
             if (action < 3) {
                 UserData::DB_PropsSkill(static_cast<PropsSkillType>(action), true, 1);

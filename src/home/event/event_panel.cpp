@@ -26,10 +26,10 @@ constexpr int kStopCount = kStops.size();
 }  // namespace
 
 void huodong100Panel::layOut() {
-    Node& page = kit::dialog(*this, {.title = "Treasure trail",
-                                     .page = {600, 840},
-                                     .close = ON_CLICK(huodong100Panel::Close)})
-                     .page;
+    Node& page =
+        kit::dialog(
+            *this, {.title = "Treasure trail", .page = {600, 840}, .close = ON_CLICK(huodong100Panel::Close)})
+            .page;
     Node& chart = kit::image(page, "boxes/chart", {0, 116}, {552, 560}).node();
     kit::sway(kit::icon(chart, "ui/cat_food", {192, 188}, 104).node());
     kit::twinkles(chart, {192, 188}, {120, 110});

@@ -25,7 +25,8 @@ void huodong100winPanel::layOut() {
     kit::rays(grotto, {96, 30}, 330);
     kit::bob(kit::icon(grotto, "boxes/submarine", {-136, 30}, 210).node());
     kit::sway(kit::icon(grotto, "ui/cat_food", {96, 36}, 180).node());
-    kit::label(grotto, {96, -84}, {180, 90}, kit::outlined(72, kit::Hue::Coral), fmt::format("+{}", kCatFood));
+    kit::label(grotto, {96, -84}, {180, 90}, kit::outlined(72, kit::Hue::Coral),
+               fmt::format("+{}", kCatFood));
     kit::twinkles(grotto, {96, 30}, {260, 240});
 
     continue_ = kit::button(page, {}, {.size = {296, 116}, .caption = "Continue"},

@@ -42,8 +42,9 @@ std::optional<chrono::milliseconds> parseTime(std::string_view text) {
     };
     const chrono::year_month_day date = chrono::year(field(0, 4)) / field(5, 2) / field(8, 2);
     if (!date.ok()) return std::nullopt;
-    const chrono::milliseconds time = chrono::sys_days(date).time_since_epoch() + chrono::hours(field(11, 2)) +
-                                      chrono::minutes(field(14, 2)) + chrono::seconds(field(17, 2));
+    const chrono::milliseconds time = chrono::sys_days(date).time_since_epoch() +
+                                      chrono::hours(field(11, 2)) + chrono::minutes(field(14, 2)) +
+                                      chrono::seconds(field(17, 2));
     // Anything amiss reads back differently.
     return timeText(time) == text ? std::optional(time) : std::nullopt;
 }
@@ -54,7 +55,8 @@ void FreeRewardPanel::layOut() {
     constexpr Vec2 kNoteAt{0, 344};
     constexpr Vec2 kNoteBox{520, 76};
     Node& page =
-        kit::dialog(*this, {.title = "Free gifts", .page = {580, 820}, .close = ON_CLICK(FreeRewardPanel::Close)})
+        kit::dialog(*this,
+                    {.title = "Free gifts", .page = {580, 820}, .close = ON_CLICK(FreeRewardPanel::Close)})
             .page;
     timeObj_No = kit::caption(page, "Watch a video for each gift!", kNoteAt, kNoteBox, kit::ink(32)).node();
     waitNote_ = kit::caption(page, "The next gift is on its way...", kNoteAt, kNoteBox, kit::ink(32)).node();

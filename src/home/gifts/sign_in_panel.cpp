@@ -24,10 +24,10 @@ void SignDayPanel::layOut() {
     constexpr Vec2 kPitch = kCell + Vec2{8, 10};
     constexpr float kTopRow = 282;
     constexpr Vec2 kButtonSize{288, 112};
-    Node& page = kit::dialog(*this, {.title = "Daily gifts",
-                                     .page = {620, 820},
-                                     .close = ON_CLICK(SignDayPanel::CloseButton)})
-                     .page;
+    Node& page =
+        kit::dialog(
+            *this, {.title = "Daily gifts", .page = {620, 820}, .close = ON_CLICK(SignDayPanel::CloseButton)})
+            .page;
     for (int day = 0; day < kSignInDays; ++day) {
         const bool last = day == kSignInDays - 1;
         const int row = day / kColumns;
@@ -43,7 +43,8 @@ void SignDayPanel::layOut() {
     SignButtonPanelAds = kit::videoButton(page, {kButtonColumn, kButtonRow}, "Double",
                                           ON_CLICK(SignDayPanel::ClickAdsSignBtn), kButtonSize)
                              .node();
-    tomorrow_ = kit::caption(page, "Come back tomorrow!", {0, kButtonRow + 6}, {540, 90}, kit::ink(38)).node();
+    tomorrow_ =
+        kit::caption(page, "Come back tomorrow!", {0, kButtonRow + 6}, {540, 90}, kit::ink(38)).node();
 }
 
 void SignDayPanel::Show(const PanelArgs& objs) {

@@ -25,7 +25,8 @@ void UnlockPanel::layOut() {
     kit::icon(grotto, "ui/halo", {0, 10}, 320);
     image = kit::icon(kit::bob(kit::group(grotto, {0, 10})), {}, {}, 210);
     kit::twinkles(grotto, {}, {360, 240});
-    kit::label(grotto, {128, -84}, {140, 90}, kit::outlined(68, kit::Hue::Coral), fmt::format("x{}", kFirstStock));
+    kit::label(grotto, {128, -84}, {140, 90}, kit::outlined(68, kit::Hue::Coral),
+               fmt::format("x{}", kFirstStock));
 
     titletext = kit::label(page, {0, -70}, {480, 70}, kit::outlined(50, kit::Hue::Violet));
     use_ = kit::label(page, {0, -146}, {480, 80}, kit::ink(32));
@@ -48,7 +49,8 @@ void UnlockPanel::Show(const PanelArgs& objs) {
 void UnlockPanel::Close() {
     if (!isOpenIng || closing()) return;
     MyUIBase::Close();
-    if (*Transition::currentSceneType == SceneType::ZorvexGame) MyUiManager::OpenUIWindow(panel_name::kLevelStart);
+    if (*Transition::currentSceneType == SceneType::ZorvexGame)
+        MyUiManager::OpenUIWindow(panel_name::kLevelStart);
 }
 
 }  // namespace ostrel

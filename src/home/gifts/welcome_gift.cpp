@@ -82,7 +82,8 @@ void welcome::addLine(Node& page, int line, float y) const {
     }
     Node& card = kit::card(page, {0, y}, {496, kLinePitch - 8});
     for (int i = 0; i < shown.size(); ++i) {
-        kit::rewardIcon(card, {kit::spread(i, shown.size(), 170), 4}, 108).show(shown.typeAt(i), shown.lnum[i]);
+        kit::rewardIcon(card, {kit::spread(i, shown.size(), 170), 4}, 108)
+            .show(shown.typeAt(i), shown.lnum[i]);
     }
 }
 
