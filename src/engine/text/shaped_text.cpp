@@ -32,6 +32,7 @@ struct Scripts {
     bool rightToLeft = false;
     bool tall = false;
     bool kana = false;
+    bool hangul = false;
 };
 
 Scripts scriptsOf(const std::string& text) {
@@ -41,6 +42,7 @@ Scripts scriptsOf(const std::string& text) {
         scripts.rightToLeft |= script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
         scripts.tall |= script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI;
         scripts.kana |= script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
+        scripts.hangul |= script == G_UNICODE_SCRIPT_HANGUL;
     }
     return scripts;
 }
@@ -71,12 +73,22 @@ void addAttribute(PangoAttrList* list, PangoAttribute* attribute, std::size_t be
     pango_attr_list_change(list, attribute);
 }
 
+// Pango would break Korean between any two syllables, which reads badly in a short speech.
+void keepWordsWhole(PangoAttrList* list, std::string_view text) {
+    for (std::size_t begin = 0; begin < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
+        addAttribute(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+        begin = end + 1;
+    }
+}
+
 void setAttributes(PangoLayout* layout, const MarkedText& text, const std::string& language,
                    const Scripts& scripts) {
     PangoAttrList* list = pango_attr_list_new();
     const std::size_t length = text.plain.size();
     addAttribute(list, pango_attr_language_new(pango_language_from_string(language.c_str())), 0, length);
     addAttribute(list, pango_attr_insert_hyphens_new(FALSE), 0, length);
+    if (scripts.hangul) keepWordsWhole(list, text.plain);
     const char* han = hanTypeface(language, scripts);
     const char* start = text.plain.c_str();
     for (const char* at = start; *at != 0; at = g_utf8_next_char(at)) {
