@@ -94,7 +94,9 @@ bool check(Catalogue& catalogue, const Request& request) {
     bool onTarget = true;
     fmt::print("\n{}\n{} level files, {} faults\n", ratesTable(measurements, onTarget), measurements.size(),
                faults);
-    if (!request.picture.empty()) pack::writeFileAtomically(request.picture, curvePicture(measurements));
+    if (!request.picture.empty()) {
+        pack::writeFileAtomically(std::filesystem::absolute(request.picture), curvePicture(measurements));
+    }
     return onTarget && faults == 0;
 }
 
