@@ -3,9 +3,11 @@
 
 #include "app/options.h"
 #include "app/windowed.h"
+#include "engine/core/heap.h"
 
 int main(int argc, char** argv) try {
     using namespace ostrel;
+    prepareHeap();
     const Options options = parseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
     if (options.help || options.version) {
         std::cout << (options.help ? helpText() : versionText());

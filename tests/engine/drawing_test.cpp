@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/rig.h"
 #include "engine/backend/screenshots.h"
 #include "engine/engine.h"
@@ -60,6 +62,25 @@ TEST_F(GlDrawing, WorldAndInterfaceSortByOrderThenDepthThenPlaceInTheTree) {
     EXPECT_EQ(colourAt({100, 0}), kRed);
     EXPECT_EQ(colourAt({200, 0}), kBlue);
     EXPECT_EQ(colourAt({215, 0}), kRed);
+}
+
+TEST_F(GlDrawing, LeavingOutWhatIsCoveredChangesNoPixel) {
+    addBox(canvas, {}, {}, kRed).fillParent();
+    addBox(canvas, {0.3f, 400.6f}, {300, 300}, kBlue);
+    addBox(canvas, {0, 400}, {50, 50}, kGreen);
+    addBox(canvas, {0, 0}, {300, 300}, kBlue).setRotation(45);
+    addBox(canvas, {0, -450}, {300, 300}, kBlack).setAlpha(0.5f);
+    shot = screenshots.take();
+
+    EXPECT_EQ(colourAt({0, 400}), kGreen);
+    EXPECT_EQ(colourAt({100, 400}), kBlue);
+    EXPECT_EQ(colourAt({180, 180}), kRed);
+    EXPECT_NEAR(colourAt({0, -450}) >> 16, 0x80, 1);
+    EXPECT_EQ(std::ranges::count_if(
+                  shot.pixels,
+                  [](std::uint32_t pixel) { return (pixel & (kRed | kBlue)) != 0 && (pixel & kGreen) != 0; }),
+              0)
+        << "the cleared window shows through a seam";
 }
 
 TEST_F(GlDrawing, BatchingNeverLiftsTextAboveWhatCoversIt) {
@@ -226,12 +247,14 @@ TEST_F(DrawCost, AScreenOfLabelledIconsTakesAFewDrawCalls) {
 }
 
 TEST_F(DrawCost, TextThatKeepsChangingDoesNotPileUp) {
-    auto& counter = canvas.addChild("Counter").add<Label>("", TextStyle{.size = 200});
+    auto& counter = canvas.addChild("Counter").add<Label>("0", TextStyle{.size = 200});
+    renderer.drawFrame();
+    const std::size_t bytes = renderer.textureBytes();
     for (int count = 1000; count < 1300; ++count) {
         counter.setText(std::to_string(count));
         renderer.drawFrame();
     }
-    EXPECT_LT(renderer.textureBytes(), 20'000'000);
+    EXPECT_EQ(renderer.textureBytes(), bytes);
 }
 
 TEST_F(DrawCost, WhatIsOffTheScreenIsNeverLoaded) {

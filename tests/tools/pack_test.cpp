@@ -89,7 +89,8 @@ TEST_F(Pack, APictureKeepsItsMeasuresAndLosesItsMargins) {
     EXPECT_EQ(std::pair(header.pivotX, header.pivotY), std::pair(10.0f, 30.0f));
     EXPECT_THAT(listed(header.borders), ElementsAre(1, 4, 3, 2));
     EXPECT_THAT(listed(header.inked), ElementsAre(18, 38, 42, 50));
-    const Bitmap pixels = atlas.readPixels(atlas.entries()[0]);
+    Bitmap pixels;
+    atlas.readPixels(atlas.entries()[0], pixels);
     EXPECT_EQ(pixels.row(10)[24], 0xffff0000);
     EXPECT_EQ(pixels.row(10)[0], 0);
 }

@@ -71,6 +71,14 @@ bool isOfSideEvent(const pack::LevelSource& level) {
 
 }  // namespace
 
+void closeLeftOverPanels() {
+    if (MyUiManager::GetUICount() == 0) return;
+    for (const Ref<MyUIBase>& handle : findLive<MyUIBase>()) {
+        MyUIBase& panel = *handle;
+        if (MyUiManager::GetUI(panelName(typeid(panel))) == handle) MyUiManager::CloseUI(panel);
+    }
+}
+
 void startLevel(Driver& driver, int number, bool sideEvent) {
     if (!driver.launched()) driver.launch();
     LevelManager::hd100 = sideEvent;

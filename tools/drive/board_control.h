@@ -10,6 +10,8 @@ namespace ostrel {
 
 class Driver;
 
+// Panels outlive scenes, and a player would have closed the last level's before starting another.
+void closeLeftOverPanels();
 // Selects the level and loads the game scene at once, launching first if need be.
 void startLevel(Driver& driver, int number, bool sideEvent = false);
 // The same for a level that has not been packed. For the rest of the run it takes the place of its number.

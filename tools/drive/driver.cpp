@@ -106,7 +106,7 @@ Game& Driver::game() {
 
 void Driver::runFrames(int count) {
     Engine& engine = game().engine();
-    for (int i = 0; i < count; ++i) engine.runFrame();
+    for (int i = 0; i < count; ++i) frameRunner ? frameRunner(engine) : engine.runFrame();
 }
 
 void Driver::wait(double seconds) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -63,6 +64,9 @@ public:
     // Screen positions (see camera.h). Both return after the frame of the release.
     void tap(Vec2 at);
     void drag(Vec2 from, Vec2 to);
+
+    // Runs each frame in the driver's place, when set: for a tool that times or draws them.
+    std::function<void(Engine&)> frameRunner;
 
     // These outlast a run.
     Settings& settings() { return settings_; }

@@ -51,7 +51,8 @@ Window::~Window() = default;
 void Window::setIcon(Picture picture) const {
     if (!picture) return;
     constexpr int kPixelBytes = sizeof(std::uint32_t);
-    Bitmap bitmap = picture.data()->atlas->readPixels(*picture.data()->entry);
+    Bitmap bitmap;
+    picture.data()->atlas->readPixels(*picture.data()->entry, bitmap);
     SDL_Surface* const surface =
         SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 0,
                                            bitmap.width * kPixelBytes, SDL_PIXELFORMAT_ARGB8888);
@@ -82,6 +83,7 @@ void Window::run(Engine& engine) {
         followTextFocus();
         renderer.drawFrame();
         gpu_->present();
+        if (engine.frameNumber() == 1) logInfo("the first frame is on screen");
 
         // A late frame is not made up for.
         const auto period =

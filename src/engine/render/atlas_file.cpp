@@ -67,19 +67,18 @@ AtlasFile::AtlasFile(const std::filesystem::path& file) : stream_(file, std::ios
     }
 }
 
-Bitmap AtlasFile::readPixels(const Entry& entry) {
+void AtlasFile::readPixels(const Entry& entry, Bitmap& bitmap) {
     std::string packed(entry.header.pixelBytes, '\0');
     stream_.clear();
     stream_.seekg(entry.pixelsAt);
     stream_.read(packed.data(), entry.header.pixelBytes);
 
-    Bitmap bitmap(entry.header.columns, entry.header.rows);
+    bitmap.resize(entry.header.columns, entry.header.rows);
     const auto raw = std::as_writable_bytes(std::span(bitmap.pixels));
     if (!stream_ || ZSTD_decompress(raw.data(), raw.size(), packed.data(), packed.size()) != raw.size()) {
         throw std::runtime_error("the picture " + entry.name + " is damaged");
     }
     addRows(bitmap);
-    return bitmap;
 }
 
 }  // namespace ostrel

@@ -49,7 +49,7 @@ public:
     explicit AtlasFile(const std::filesystem::path& file);
 
     const std::vector<Entry>& entries() const { return entries_; }
-    Bitmap readPixels(const Entry& entry);
+    void readPixels(const Entry& entry, Bitmap& bitmap);
 
 private:
     std::ifstream stream_;

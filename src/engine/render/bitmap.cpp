@@ -30,31 +30,43 @@ Bitmap Bitmap::cropped(int left, int top, int columns, int rows) const {
     return part;
 }
 
-Bitmap Bitmap::halved() const {
-    Bitmap half((width + 1) / 2, (height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        const std::uint32_t* upper = row(2 * y);
-        const std::uint32_t* lower = row(std::min(2 * y + 1, height - 1));
-        std::uint32_t* out = half.row(y);
-        for (int x = 0; x < half.width; ++x) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, width - 1);
-            out[x] = average(upper[left], upper[right], lower[left], lower[right]);
-        }
-    }
-    return half;
+void Bitmap::resize(int columns, int rows) {
+    width = columns;
+    height = rows;
+    pixels.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
 }
 
-Bitmap Bitmap::padded() const {
-    Bitmap larger(width + 2, height + 2);
-    for (int y = 0; y < larger.height; ++y) {
-        const std::uint32_t* source = row(std::clamp(y - 1, 0, height - 1));
-        std::uint32_t* out = larger.row(y);
-        out[0] = source[0];
-        std::copy_n(source, width, out + 1);
-        out[width + 1] = source[width - 1];
+void Bitmap::halve() {
+    const int columns = (width + 1) / 2;
+    const int rows = (height + 1) / 2;
+    const int lastColumn = width - 1;
+    // The writing never overtakes the reading.
+    std::uint32_t* out = pixels.data();
+    for (int y = 0; y < rows; ++y) {
+        const std::uint32_t* upper = row(2 * y);
+        const std::uint32_t* lower = row(std::min(2 * y + 1, height - 1));
+        for (int left = 0; left <= lastColumn; left += 2) {
+            const int right = std::min(left + 1, lastColumn);
+            *out++ = average(upper[left], upper[right], lower[left], lower[right]);
+        }
     }
-    return larger;
+    resize(columns, rows);
+}
+
+void Bitmap::pad() {
+    const int columns = width;
+    const int rows = height;
+    resize(columns + 2, rows + 2);
+    // From the bottom, since every row moves down.
+    for (int y = rows; y > 0; --y) {
+        const std::uint32_t* end = pixels.data() + static_cast<std::ptrdiff_t>(y) * columns;
+        std::uint32_t* out = row(y);
+        std::copy_backward(end - columns, end, out + 1 + columns);
+        out[0] = out[1];
+        out[columns + 1] = out[columns];
+    }
+    std::copy_n(row(1), width, row(0));
+    std::copy_n(row(rows), width, row(rows + 1));
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {

@@ -23,10 +23,15 @@ struct Bitmap {
     const std::uint32_t* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * width; }
 
     Bitmap cropped(int left, int top, int columns, int rows) const;
-    // Half the size each way, rounded up.
-    Bitmap halved() const;
-    // With the outermost pixels repeated once all round, so that filtering at an edge sees no neighbour.
-    Bitmap padded() const;
+
+    // These three keep the memory where they can: fresh pages cost more than decoding a picture into them.
+    // Leaves the pixels in no order.
+    void resize(int columns, int rows);
+    // To half the size each way, rounded up.
+    void halve();
+    // Repeats the outermost pixels once all round, so that filtering at an edge sees no neighbour.
+    void pad();
+
     // Throws if the file cannot be written.
     void savePng(const std::filesystem::path& file) const;
 };

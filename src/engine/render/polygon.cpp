@@ -9,9 +9,13 @@ Vertex between(const Vertex& from, const Vertex& to, float share) {
     const auto channel = [share](float a, float b) {
         return static_cast<std::uint8_t>(std::lrint(mix(a, b, share)));
     };
+    // Rounding must not carry a texture coordinate past either end: the device would drop the whole batch.
+    const auto within = [share](float a, float b) {
+        return std::clamp(mix(a, b, share), std::min(a, b), std::max(a, b));
+    };
     return {mix(from.x, to.x, share),      mix(from.y, to.y, share),    channel(from.red, to.red),
             channel(from.green, to.green), channel(from.blue, to.blue), channel(from.alpha, to.alpha),
-            mix(from.u, to.u, share),      mix(from.v, to.v, share)};
+            within(from.u, to.u),          within(from.v, to.v)};
 }
 
 // Keeps the side of `limit` to which `inward`, 1 or -1, points.
@@ -33,6 +37,11 @@ void cut(std::vector<Vertex>& polygon, float Vertex::*coordinate, float limit, f
 }
 
 void cutTo(std::vector<Vertex>& polygon, const Rect& limits, float Vertex::*across, float Vertex::*along) {
+    const auto isInside = [&](const Vertex& vertex) {
+        return vertex.*across >= limits.min.x && vertex.*across <= limits.max.x &&
+               vertex.*along >= limits.min.y && vertex.*along <= limits.max.y;
+    };
+    if (std::ranges::all_of(polygon, isInside)) return;
     cut(polygon, across, limits.min.x, 1);
     cut(polygon, across, limits.max.x, -1);
     cut(polygon, along, limits.min.y, 1);

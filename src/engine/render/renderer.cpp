@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_data.h"
 #include "engine/render/polygon.h"
@@ -15,9 +16,8 @@
 namespace ostrel {
 namespace {
 
-constexpr std::size_t kMegabyte = 1 << 20;
-constexpr TextureCache::Limits kPictureLimits{2048, 2048, 80 * kMegabyte};
-constexpr TextureCache::Limits kTextLimits{2048, 1024, 17 * kMegabyte};
+// Room for the largest picture, so that the memory never moves. Only what gets used is resident.
+constexpr std::size_t kMostDecodedPixels = 2 << 20;
 constexpr Colour kBarColour = rgb(0x06183a);
 
 // The device blends four texels, and skips detail when a pixel covers many more. So a picture that comes out
@@ -25,10 +25,13 @@ constexpr Colour kBarColour = rgb(0x06183a);
 constexpr float kMostTexelsPerPixel = 2.1f;
 constexpr int kMostHalvings = 3;
 constexpr TextureCache::Key kPlainKey = 0;
+constexpr TextureCache::Key kTextBit = TextureCache::Key{1} << 63;
 
 }  // namespace
 
-Renderer::Renderer(Gpu& gpu) : gpu_(gpu), pictures_(gpu, kPictureLimits), texts_(gpu, kTextLimits) {}
+Renderer::Renderer(Gpu& gpu) : gpu_(gpu), textures_(gpu) {
+    decoded_.pixels.reserve(kMostDecodedPixels);
+}
 
 void Renderer::drawFrame() {
     const float density = screen().pixelsPerDesignPixel();
@@ -45,8 +48,7 @@ void Renderer::drawFrame() {
     items_.clear();
     visit(sceneRoot(), world);
     submit(world.clip);
-    pictures_.endFrame();
-    texts_.endFrame();
+    textures_.endFrame();
 }
 
 void Renderer::visit(Node& node, const Context& parent) {
@@ -95,15 +97,27 @@ void Renderer::paint(Node& node, const Context& context) {
         items_.push_back({context.order, context.depth, first, polygons_.size() - first});
 }
 
+std::span<const Renderer::Polygon> Renderer::polygonsOf(const Item& item) const {
+    return std::span(polygons_).subspan(item.firstPolygon, item.polygonCount);
+}
+
 void Renderer::submit(const Rect& area) {
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return std::tie(a.order, b.depth, a.firstPolygon) < std::tie(b.order, a.depth, b.firstPolygon);
     });
+    for (const Item& item : items_) {
+        for (const Polygon& polygon : polygonsOf(item)) {
+            if (!isEmpty(polygon.cover)) covers_.push_back(polygon.cover);
+        }
+    }
+    std::ranges::reverse(covers_);
+
     drawList_.reset(area);
     for (const Item& item : items_) {
-        for (const Polygon& polygon : std::span(polygons_).subspan(item.firstPolygon, item.polygonCount)) {
-            drawList_.add(*polygon.texture,
-                          std::span(vertices_).subspan(polygon.firstVertex, polygon.vertexCount));
+        for (const Polygon& polygon : polygonsOf(item)) {
+            if (!isEmpty(polygon.cover)) covers_.pop_back();
+            addUncovered(drawList_, *polygon.texture,
+                         std::span(vertices_).subspan(polygon.firstVertex, polygon.vertexCount), covers_);
         }
     }
     gpu_.clear(kBarColour);
@@ -115,7 +129,8 @@ void Renderer::addPolygon(const Patch& patch, const Rect& inked, const Rect& cli
     cutToTexture(nextPolygon_, inked);
     cutToPositions(nextPolygon_, clip);
     if (nextPolygon_.size() < 3) return;
-    polygons_.push_back({patch.texture, vertices_.size(), nextPolygon_.size()});
+    const Rect solid{inked.min + inked.size() * patch.solid.min, inked.min + inked.size() * patch.solid.max};
+    polygons_.push_back({patch.texture, vertices_.size(), nextPolygon_.size(), coverOf(nextPolygon_, solid)});
     for (Vertex vertex : nextPolygon_) {
         // A cut can land a hair outside, and the device drops a whole batch that reaches past its texture.
         vertex.u =
@@ -127,10 +142,10 @@ void Renderer::addPolygon(const Patch& patch, const Rect& inked, const Rect& cli
 }
 
 Patch Renderer::plainPatch() {
-    if (const Patch* patch = pictures_.find(kPlainKey)) return *patch;
+    if (const Patch* patch = textures_.find(kPlainKey)) return *patch;
     Bitmap white(1, 1);
     white.pixels[0] = ~0U;
-    return pictures_.add(kPlainKey, white);
+    return textures_.add(kPlainKey, white, kWholePicture);
 }
 
 Patch Renderer::patchOf(const PictureData& picture, float pixelsPerUnit) {
@@ -140,16 +155,17 @@ Patch Renderer::patchOf(const PictureData& picture, float pixelsPerUnit) {
         ++halvings;
     }
     const TextureCache::Key key = TextureCache::Key{picture.number} * (kMostHalvings + 1) + halvings;
-    if (const Patch* patch = pictures_.find(key)) return *patch;
-    Bitmap bitmap = picture.atlas->readPixels(*picture.entry);
-    while (halvings-- > 0) bitmap = bitmap.halved();
-    return pictures_.add(key, bitmap);
+    if (const Patch* patch = textures_.find(key)) return *patch;
+    picture.atlas->readPixels(*picture.entry, decoded_);
+    while (halvings-- > 0) decoded_.halve();
+    return textures_.add(key, decoded_, solidPartOf(decoded_));
 }
 
 Patch Renderer::patchOf(const ShapedText& text, float detail) {
-    const TextureCache::Key key = text.key() + std::bit_cast<std::uint32_t>(detail);
-    if (const Patch* patch = texts_.find(key)) return *patch;
-    return texts_.add(key, text.rasterise(detail));
+    const TextureCache::Key key = kTextBit | (text.key() + std::bit_cast<std::uint32_t>(detail));
+    if (const Patch* patch = textures_.find(key)) return *patch;
+    Bitmap bitmap = text.rasterise(detail);
+    return textures_.add(key, bitmap);
 }
 
 }  // namespace ostrel

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture_cache.h"
 
@@ -20,7 +21,7 @@ public:
     void drawFrame();
 
     int drawCalls() const { return drawList_.drawCalls(); }  // of the last frame
-    std::size_t textureBytes() const { return pictures_.bytes() + texts_.bytes(); }
+    std::size_t textureBytes() const { return textures_.bytes(); }
 
 private:
     friend class Painter;
@@ -38,6 +39,7 @@ private:
         Texture* texture = nullptr;
         std::size_t firstVertex = 0;
         std::size_t vertexCount = 0;
+        Rect cover;  // the pixels that it hides, for the few that hide many
     };
     // The polygons of one node.
     struct Item {
@@ -50,6 +52,7 @@ private:
     void visit(Node& node, const Context& parent);
     Context contextOf(Node& node, const Context& parent) const;
     void paint(Node& node, const Context& context);
+    std::span<const Polygon> polygonsOf(const Item& item) const;
     void submit(const Rect& area);
 
     // Its texture coordinates are fractions of a picture's bounds, until addPolygon() is told where they lie.
@@ -61,14 +64,15 @@ private:
     Patch patchOf(const ShapedText& text, float detail);
 
     Gpu& gpu_;
-    TextureCache pictures_;
-    TextureCache texts_;  // apart, so that a ticking counter never pushes pictures out
+    TextureCache textures_;
+    Bitmap decoded_;  // kept for its memory
     DrawList drawList_;
     Affine steadyWorld_;  // to pixels, without the camera's shake
     std::vector<Vertex> nextPolygon_;
     std::vector<Vertex> vertices_;
     std::vector<Polygon> polygons_;
     std::vector<Item> items_;
+    std::vector<Rect> covers_;  // of the polygons still to be submitted, the topmost first
 };
 
 }  // namespace ostrel

@@ -7,109 +7,102 @@
 namespace ostrel {
 namespace {
 
-// A bitmap larger than this share of a page gets a texture of its own, which can be dropped alone.
-constexpr int kLargeShare = 6;
-// A page is kept, whatever the budget, while more than this share of it is on screen.
-constexpr std::size_t kBusyShare = 4;
-constexpr int kShelfStep = 8;
+constexpr int kSheetHeight = 3072;
+// A larger bitmap gets a texture of its own. Such are backgrounds, which cost a draw call each and no more.
+constexpr std::size_t kMostPixelsOnSheet = 350'000;
+// Exceeded only while the screen really shows more.
+constexpr std::size_t kBudgetOffSheet = 32 << 20;
+
+std::size_t bytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(std::uint32_t);
+}
+
+float shareOf(int part, int whole) {
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
 
 }  // namespace
 
-TextureCache::Shelf* TextureCache::Page::findRoom(int columns, int rows) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= rows && shelf.filled + columns <= width;
-        if (fits && (best == nullptr || shelf.height < best->height)) best = &shelf;
-    }
-    const bool isSnug = best != nullptr && best->height <= rows + rows / 3 + kShelfStep;
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (isSnug || top + rows > height || columns > width) return best;
-    const int shelfHeight = std::min((rows + kShelfStep - 1) / kShelfStep * kShelfStep, height - top);
-    return &shelves.emplace_back(Shelf{top, shelfHeight, 0});
-}
+TextureCache::TextureCache(Gpu& gpu) : gpu_(gpu), space_(kSheetHeight) {}
 
 const Patch* TextureCache::find(Key key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
-    markUsed(found->second);
+    found->second.lastUsed = frame_;
     return &found->second.patch;
 }
 
-const Patch& TextureCache::add(Key key, const Bitmap& bitmap) {
-    const auto [page, shelf] = makeRoom(bitmap);
-    // The device itself repeats the edges of a whole texture.
-    const int padding = shelf != nullptr ? 1 : 0;
-    int left = 0;
-    int top = 0;
-    if (shelf != nullptr) {
-        left = shelf->filled;
-        top = shelf->top;
-        shelf->filled += bitmap.width + 2 * padding;
-        page->texture->upload(left, top, bitmap.padded());
+const Patch& TextureCache::add(Key key, Bitmap& bitmap, const Rect& solid) {
+    const bool isSmall = bitmap.pixels.size() <= kMostPixelsOnSheet && bitmap.width + 2 <= SheetSpace::kWidth;
+    const auto area = isSmall ? makeRoom(bitmap.width + 2, bitmap.height + 2) : std::nullopt;
+    Entry entry{.area = area.value_or(SheetSpace::Area{0, 0, bitmap.width, bitmap.height}),
+                .lastUsed = frame_};
+    if (area) {
+        if (!sheet_) sheet_ = gpu_.createTexture(SheetSpace::kWidth, kSheetHeight);
+        entry.patch = {sheet_.get(),
+                       shareOf(area->left + 1, SheetSpace::kWidth),
+                       shareOf(area->top + 1, kSheetHeight),
+                       shareOf(area->left + area->width - 1, SheetSpace::kWidth),
+                       shareOf(area->top + area->height - 1, kSheetHeight),
+                       solid};
+        bitmap.pad();
     } else {
-        page->texture->upload(left, top, bitmap);
+        // The device itself repeats the edges of a whole texture.
+        entry.own = gpu_.createTexture(bitmap.width, bitmap.height);
+        entry.patch = {entry.own.get(), 0, 0, 1, 1, solid};
+        ownBytes_ += bytesOf(bitmap.width, bitmap.height);
     }
-    const auto share = [padding](int at, int whole) {
-        return static_cast<float>(at + padding) / static_cast<float>(whole);
-    };
-    Entry& entry = entries_[key];
-    entry.patch = {page->texture.get(), share(left, page->width), share(top, page->height),
-                   share(left + bitmap.width, page->width), share(top + bitmap.height, page->height)};
-    entry.page = page;
-    entry.pixels = bitmap.pixels.size();
-    markUsed(entry);
-    return entry.patch;
+    entry.patch.texture->upload(entry.area.left, entry.area.top, bitmap);
+    return entries_.emplace(key, std::move(entry)).first->second.patch;
 }
 
-std::pair<TextureCache::Page*, TextureCache::Shelf*> TextureCache::makeRoom(const Bitmap& bitmap) {
-    const auto addPage = [this](int width, int height) {
-        return &pages_.emplace_back(Page{gpu_.createTexture(width, height), width, height, {}, 0, 0});
-    };
-    const int columns = bitmap.width + 2;
-    const int rows = bitmap.height + 2;
-    if (columns > limits_.pageWidth || rows > limits_.pageHeight / 2 ||
-        columns * rows > limits_.pageWidth * limits_.pageHeight / kLargeShare) {
-        return {addPage(bitmap.width, bitmap.height), nullptr};
+std::optional<SheetSpace::Area> TextureCache::makeRoom(int width, int height) {
+    // Several go at a time, which spares both searches and sorting for the next bitmaps.
+    constexpr std::size_t kDroppedTogether = 8;
+    std::optional<SheetSpace::Area> area = space_.take(width, height);
+    if (area) return area;
+    const std::vector<Key> idle = idleEntries(true);
+    for (std::size_t next = 0; !area && next < idle.size();) {
+        for (const std::size_t end = std::min(next + kDroppedTogether, idle.size()); next < end; ++next)
+            drop(idle[next]);
+        area = space_.take(width, height);
     }
-    // Newest first: what is loaded together is drawn together.
-    for (auto page = pages_.rbegin(); page != pages_.rend(); ++page) {
-        if (page->shelves.empty()) continue;
-        if (Shelf* shelf = page->findRoom(columns, rows)) return {&*page, shelf};
-    }
-    Page* page = addPage(limits_.pageWidth, limits_.pageHeight);
-    newestShared_ = page;
-    return {page, page->findRoom(columns, rows)};
+    return area;
 }
 
-void TextureCache::markUsed(Entry& entry) const {
-    if (entry.lastUsed == frame_) return;
-    entry.lastUsed = frame_;
-    entry.page->lastUsed = frame_;
-    entry.page->pixelsInUse += entry.pixels;
+std::vector<TextureCache::Key> TextureCache::idleEntries(bool onSheet) const {
+    std::vector<Key> keys;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.lastUsed < frame_ && (entry.own == nullptr) == onSheet) keys.push_back(key);
+    }
+    // Neighbours go together, so that their gaps join.
+    std::ranges::sort(keys, {}, [this](Key key) {
+        const Entry& entry = entries_.at(key);
+        return std::tuple(entry.lastUsed, entry.area.top, entry.area.left);
+    });
+    return keys;
+}
+
+void TextureCache::drop(Key key) {
+    const Entry entry = std::move(entries_.extract(key).mapped());
+    if (entry.own) {
+        ownBytes_ -= bytesOf(entry.area.width, entry.area.height);
+    } else {
+        space_.giveBack(entry.area);
+    }
 }
 
 void TextureCache::endFrame() {
-    while (bytes() > limits_.budgetBytes) {
-        const Page* idlest = nullptr;
-        for (const Page& page : pages_) {
-            if (&page == newestShared_ || page.pixelsInUse > page.pixels() / kBusyShare) continue;
-            if (idlest == nullptr || std::pair(page.lastUsed, page.pixelsInUse) <
-                                         std::pair(idlest->lastUsed, idlest->pixelsInUse)) {
-                idlest = &page;
-            }
+    if (ownBytes_ > kBudgetOffSheet) {
+        for (const Key key : idleEntries(false)) {
+            if (ownBytes_ > kBudgetOffSheet) drop(key);
         }
-        if (idlest == nullptr) break;
-        std::erase_if(entries_, [idlest](const auto& entry) { return entry.second.page == idlest; });
-        pages_.remove_if([idlest](const Page& page) { return &page == idlest; });
     }
-    for (Page& page : pages_) page.pixelsInUse = 0;
     ++frame_;
 }
 
 std::size_t TextureCache::bytes() const {
-    std::size_t pixels = 0;
-    for (const Page& page : pages_) pixels += page.pixels();
-    return pixels * sizeof(std::uint32_t);
+    return ownBytes_ + (sheet_ ? bytesOf(SheetSpace::kWidth, kSheetHeight) : 0);
 }
 
 }  // namespace ostrel

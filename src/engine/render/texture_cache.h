@@ -1,13 +1,15 @@
-// Packs bitmaps into shared textures as they are first drawn, so that most of a frame needs one texture.
+// Packs bitmaps into one shared texture as they are first drawn, so that a frame takes a few draw calls
+// however its pictures and texts overlap. When that is full, those unused for longest make way.
 #pragma once
 
 #include <cstdint>
-#include <list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/gpu.h"
+#include "engine/render/sheet_space.h"
 
 namespace ostrel {
 
@@ -18,60 +20,39 @@ struct Patch {
     float top = 0;
     float right = 0;
     float bottom = 0;
+    Rect solid;  // A part that lets nothing through, as fractions of the bitmap from its bottom left.
 };
 
 class TextureCache final {
 public:
     using Key = std::uint64_t;
 
-    struct Limits {
-        int pageWidth = 0;
-        int pageHeight = 0;
-        std::size_t budgetBytes = 0;  // Exceeded only while the screen really shows more.
-    };
-
-    TextureCache(Gpu& gpu, Limits limits) : gpu_(gpu), limits_(limits) {}
+    explicit TextureCache(Gpu& gpu);
 
     const Patch* find(Key key);
-    const Patch& add(Key key, const Bitmap& bitmap);
-    // Drops the pages that the frame had least use for, until the rest fit the budget.
+    // Spoils the bitmap.
+    const Patch& add(Key key, Bitmap& bitmap, const Rect& solid = {});
     void endFrame();
     std::size_t bytes() const;
 
 private:
-    struct Shelf {
-        int top = 0;
-        int height = 0;
-        int filled = 0;
-    };
-    struct Page {
-        std::unique_ptr<Texture> texture;
-        int width = 0;
-        int height = 0;
-        std::vector<Shelf> shelves;
-        std::size_t pixelsInUse = 0;  // In this frame.
-        std::uint64_t lastUsed = 0;
-
-        std::size_t pixels() const {
-            return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        }
-        Shelf* findRoom(int columns, int rows);
-    };
     struct Entry {
         Patch patch;
-        Page* page = nullptr;
-        std::size_t pixels = 0;
+        SheetSpace::Area area;
+        std::unique_ptr<Texture> own;  // of one that is not on the sheet
         std::uint64_t lastUsed = 0;
     };
 
-    std::pair<Page*, Shelf*> makeRoom(const Bitmap& bitmap);
-    void markUsed(Entry& entry) const;
+    std::optional<SheetSpace::Area> makeRoom(int width, int height);
+    // The entries on the sheet, or those off it, that this frame has not used: the stalest first.
+    std::vector<Key> idleEntries(bool onSheet) const;
+    void drop(Key key);
 
     Gpu& gpu_;
-    Limits limits_;
-    std::list<Page> pages_;
+    std::unique_ptr<Texture> sheet_;
+    SheetSpace space_;
     std::unordered_map<Key, Entry> entries_;
-    const Page* newestShared_ = nullptr;
+    std::size_t ownBytes_ = 0;
     std::uint64_t frame_ = 1;
 };
 

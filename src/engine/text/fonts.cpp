@@ -26,6 +26,8 @@ public:
         if (!list) fail("The fonts are missing from the data folder");
         config_ = FcConfigCreate();
         addFaces(*list);
+        // Or Pango would wait for the system's own fonts to be listed, none of which the game uses.
+        FcConfigSetCurrent(config_);
 
         PangoFontMap* fonts = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts), config_);
