@@ -83,6 +83,25 @@ TEST_F(GlDrawing, LeavingOutWhatIsCoveredChangesNoPixel) {
         << "the cleared window shows through a seam";
 }
 
+TEST_F(GlDrawing, ATrailStaysWhereItsNodeHasBeen) {
+    Node& comet = canvas.addChild("Comet", {-200, 0});
+    comet.add<Particles>(ParticleStyle{.pictures = {"pieces/crab"},
+                                       .rate = 60,
+                                       .life = {1, 1},
+                                       .speed = {0, 0},
+                                       .size = {0.3f, 0.3f},
+                                       .trail = true});
+    for (int step = 0; step < 10; ++step) {
+        comet.setPosition(comet.position() + Vec2{40, 0});
+        Engine::current().runFrame();
+        shot = screenshots.take();
+    }
+
+    EXPECT_GT(inkIn({-100, 0}, {40, 40}), 0);
+    EXPECT_GT(inkIn({100, 0}, {40, 40}), 0);
+    EXPECT_EQ(inkIn({280, 0}, {40, 40}), 0);
+}
+
 TEST_F(GlDrawing, BatchingNeverLiftsTextAboveWhatCoversIt) {
     canvas.addChild("Under").add<Label>("MMM");
     addBox(canvas, {}, {200, 60}, kBlack);

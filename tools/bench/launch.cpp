@@ -25,7 +25,8 @@ public:
     explicit RunningGame(const fs::path& home) {
         const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("ostrel");
         std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0 || (process_ = fork()) < 0) fail("cannot start {}", program.string());
+        process_ = pipe(ends.data()) == 0 ? fork() : -1;
+        if (process_ < 0) fail("cannot start {}", program.string());
         if (process_ == 0) {
             dup2(ends[1], STDERR_FILENO);
             execl(program.c_str(), "ostrel", "--debug", "--home", home.c_str(), nullptr);

@@ -169,6 +169,7 @@ void Player::winAndComeHome() {
 
 std::vector<int> sampleOfLevels(int count) {
     std::vector<int> levels;
+    levels.reserve(count);
     for (int index = 0; index < count; ++index)
         levels.push_back(1 + index * (level_paths::kLastFile - 1) / (count - 1));
     return levels;
