@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/level_paths.h"
 #include "levels/commands.h"
 #include "levels/curve.h"
 #include "levels/trial.h"
@@ -15,8 +14,6 @@ namespace {
 
 using pack::LevelSource;
 
-constexpr int kMovesLostOnReplay = 2;
-
 class Checker final {
 public:
     Checker(const LevelSource& level, const Request& request) : level_(level), request_(request) {}
@@ -27,8 +24,7 @@ public:
             wins[folder] = winsWith(movesIn(folder, level_));
             if (wins[folder] == 0) faults_.push_back(fmt::format("never won in '{}'", folder));
         }
-        const bool isReplayed = !isInSideEvent(level_) && level_.number >= level_paths::kFirstReplayedFile;
-        if (isReplayed && !isWinnableWith(level_.moves - kMovesLostOnReplay)) {
+        if (isReplayed(level_) && !isWinnableWith(level_.moves - kMovesLostOnReplay)) {
             faults_.emplace_back("never won with two moves fewer");
         }
         return nlohmann::json{{"wins", wins}, {"faults", faults_}}.dump();

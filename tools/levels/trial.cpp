@@ -47,6 +47,10 @@ bool isInSideEvent(const pack::LevelSource& level) {
     return level.folders.front() == level_paths::kSideEventFolder;
 }
 
+bool isReplayed(const pack::LevelSource& level) {
+    return level.number >= level_paths::kFirstReplayedFile;
+}
+
 std::string labelOf(const std::string& folder, int number) {
     return fmt::format("{} {}", folder, number);
 }

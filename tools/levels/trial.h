@@ -27,6 +27,9 @@ Outcome play(const pack::LevelSource& level, const Trial& trial);
 
 int movesIn(const std::string& folder, const pack::LevelSource& level);
 bool isInSideEvent(const pack::LevelSource& level);
+// Past the last file, the last ones come round again with fewer moves.
+bool isReplayed(const pack::LevelSource& level);
+inline constexpr int kMovesLostOnReplay = 2;
 // "lc 12" or "lhd100 7"
 std::string labelOf(const std::string& folder, int number);
 

@@ -27,6 +27,7 @@ constexpr double kTolerance = 0.13;
 // Where the slowest tenth of the games takes this much longer than the usual one, luck rules.
 constexpr double kWidestSpread = 1.65;
 
+constexpr double kLeastRateOnReplay = 0.2;
 constexpr double kSpareMovesPerKindness = 7.5;
 
 // What lines B and C add to a level's win rate.
@@ -99,9 +100,14 @@ bool Tuner::tune(LevelSource& level, int games) {
 bool Tuner::tuneMoves(LevelSource& level, int games) {
     const double rate = classOf(level, design_).winRate;
     // The refill and the bot both play differently near the limit, so it must be about right beforehand.
-    const int guess = limitFor(movesNeeded(level, std::min(level.moves, kMostMoves), kScoutingGames), rate);
+    const int scouts = std::max(kScoutingGames, games / 4);
+    const int guess = limitFor(movesNeeded(level, std::min(level.moves, kMostMoves), scouts), rate);
     const std::vector<int> needed = movesNeeded(level, guess, games);
     level.moves = limitFor(needed, rate);
+    if (isReplayed(level)) {
+        level.moves =
+            std::clamp(quantile(needed, kLeastRateOnReplay) + kMovesLostOnReplay, level.moves, kMostMoves);
+    }
     level.stars = starsFor(needed, level.moves);
     level.movesByFolder.clear();
     for (const std::string& folder : level.folders) {
