@@ -116,7 +116,7 @@ bool Tuner::tuneMoves(LevelSource& level, int games) {
         const int moves = rate < kOpening.winRate
                               ? limitFor(needed, rate + kindnessOf(folder))
                               : std::min(level.moves + static_cast<int>(std::lround(spare)), kMostMoves);
-        if (moves != level.moves) level.movesByFolder[folder] = moves;
+        if (moves > level.moves) level.movesByFolder[folder] = moves;
     }
     return std::abs(winRate(needed, level.moves) - rate) <= kTolerance &&
            quantile(needed, 0.9) <= kWidestSpread * quantile(needed, 0.5);
