@@ -50,7 +50,8 @@ class FirstWeekTest : public HomeScreenTest {
 protected:
     void launchOn(int day) {
         const auto morning = SimulatedClock::kDefaultStart + std::int64_t{day} * kSecondsPerDay;
-        driver.clock().skip(static_cast<double>(morning - localMilliseconds() / 1000));
+        const std::int64_t now = localMilliseconds() / 1000;
+        driver.clock().skip(static_cast<double>(morning - now));
         relaunch();
         for (const Box* box : {&kStarBox, &kLevelBox, &kKeyBox}) writeTable(box->table, box->rows);
         for (int number = level(); number <= level() + kLevels / kDays + 1; ++number) {
