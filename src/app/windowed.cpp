@@ -12,7 +12,7 @@
 
 namespace ostrel {
 
-void playInWindow(const Options& options) {
+void playInWindow(const Options& options, const std::function<void(Engine&)>& onLaunched) {
     if (options.debug) setLogThreshold(LogLevel::Info);
     const std::string dataFolder = findDataFolder();
     if (!std::filesystem::exists(std::filesystem::path(dataFolder) / kTableFolder)) {
@@ -33,6 +33,7 @@ void playInWindow(const Options& options) {
     Game game(clock, settings, {.engine = engine, .home = home, .host = {.debug = options.debug}});
     window.setIcon("app/icon");
     game.launch();
+    if (onLaunched) onLaunched(game.engine());
     window.run(game.engine());
 }
 

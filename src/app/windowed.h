@@ -1,10 +1,15 @@
 #pragma once
 
+#include <functional>
+
 #include "app/options.h"
 
 namespace ostrel {
 
+class Engine;
+
 // Runs the game for a player, until it is closed. Raises an error of one line when it cannot start.
-void playInWindow(const Options& options);
+// `onLaunched` is for a test that wants to watch.
+void playInWindow(const Options& options, const std::function<void(Engine&)>& onLaunched = {});
 
 }  // namespace ostrel

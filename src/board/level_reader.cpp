@@ -1,7 +1,6 @@
 #include "board/level_reader.h"
 
 #include <array>
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "board/level.h"
@@ -19,6 +18,9 @@ using Amounts = std::vector<LevelManager::LevelObject>;
 constexpr int kDefaultAssistRate = 30;
 constexpr int kDefaultFreeDraws = 5;
 constexpr int kMostRows = 64;
+// The rules add and multiply these freely, so they are kept far from where an int ends.
+constexpr int kLargestNumber = 10'000'000;
+constexpr int kMostMoves = 4000;
 constexpr std::array<std::pair<const char*, int>, 6> kDefaultSpecialWeights{
     {{"X", 80}, {"H", 30}, {"V", 30}, {"T", 40}, {"C", 5}, {"S", 1}}};
 
@@ -45,12 +47,12 @@ const Json& requiredObject(const Json& object, const std::string& name) {
 }
 
 bool isInteger(const Json& value) {
-    return value.is_number_integer() && std::abs(value.get<double>()) <= std::numeric_limits<int>::max();
+    return value.is_number_integer() && std::abs(value.get<double>()) <= kLargestNumber;
 }
 
 int integer(const Json& object, const std::string& name) {
     const Json& value = optional(object, name);
-    if (!isInteger(value)) fail("\"{}\" is missing, or is no integer", name);
+    if (!isInteger(value)) fail("\"{}\" is missing, or is no integer of a sensible size", name);
     return value.get<int>();
 }
 
@@ -161,6 +163,7 @@ void readSettings(const Json& settings, LevelManager& level) {
     level.gamend = integerOr(settings, "nd", kDefaultAssistRate);
     level.crush3 = integerOr(settings, "crush3", kDefaultFreeDraws);
     level.moveStep = integer(settings, named(3));
+    if (level.moveStep > kMostMoves) fail("a level cannot have {} moves", level.moveStep);
     const auto kind = static_cast<LevelsType>(integer(settings, named(4)));
     if (kind < LevelsType::Spread || kind > LevelsType::Coins) {
         fail("there is no goal kind {}", static_cast<int>(kind));

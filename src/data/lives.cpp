@@ -43,6 +43,9 @@ int UserData::refillLives() {
         WubFullLoveTime.set(0);
         return 0;
     }
+    // A clock that has been set back must not keep the player waiting for longer than all the lives take.
+    const int latest = saturatingAdd(Ulti::GetNowTime(), iLoveMaxAll * ResLoveTime);
+    if (WubFullLoveTime.get() > latest) WubFullLoveTime.set(latest);
     const int untilFull = saturatingAdd(WubFullLoveTime.get(), -Ulti::GetNowTime());
     if (untilFull < 0) {
         fillLives();

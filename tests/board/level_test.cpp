@@ -80,6 +80,8 @@ TEST_F(LevelTest, AnUnusableLevelSaysWhyAndGoesHome) {
         {"", "lc/l_50.data"},
         {container::encode("{"), "no JSON object"},
         {changed("/settings/moves", "20"), "\"moves\" is missing, or is no integer"},
+        {changed("/settings/moves", 100'000), "100000 moves"},
+        {changed("/colours/A", 2'147'483'647), "sensible size"},
         {changed("/settings/kind", 10), "bosstime"},
         {changed("/board/size/width", 13), "13 wide"},
         {changed("/board/top/2", Json::array()), "\"top\" does not cover"},

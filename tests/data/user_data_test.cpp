@@ -119,6 +119,8 @@ TEST_F(Lives, NeverGoBelowNoneAndAGrantShortensTheWait) {
     EXPECT_EQ(UserData::WubFullLoveTime.get(), Ulti::GetNowTime() + 4 * 1800);
     drive("skip -86400");
     EXPECT_EQ(UserData::GetUserLoveCount(), 0);
+    drive("skip 1800");  // and not the day that the clock has lost
+    EXPECT_EQ(UserData::GetUserLoveCount(), 1);
 }
 
 TEST_F(Lives, UnlimitedLivesKeepTheBoughtOnes) {

@@ -1,49 +1,13 @@
 #include "engine/backend/window.h"
 
-#include <glib.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include "engine/engine.h"
 #include "support/engine_fixture.h"
+#include "support/program.h"
 
 namespace ostrel {
 namespace {
-
-// A program that runs beside the test, and ends with it.
-class Program final {
-public:
-    explicit Program(const std::string& command) {
-        char** words = nullptr;
-        g_shell_parse_argv(command.c_str(), nullptr, &words, nullptr);
-        const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
-        const bool started =
-            g_spawn_async_with_pipes(nullptr, words, nullptr, flags, nullptr, nullptr, &process_, nullptr,
-                                     &output_, nullptr, nullptr) != FALSE;
-        g_strfreev(words);
-        if (!started) fail("cannot run {}", command);
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program() {
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-        close(output_);
-    }
-
-    std::string readLine() const {
-        std::string line;
-        for (char letter = 0; read(output_, &letter, 1) == 1 && letter != '\n';) line += letter;
-        return line;
-    }
-
-private:
-    GPid process_ = 0;
-    int output_ = -1;
-};
 
 class DragRecorder final : public PointerHandler {
 public:
@@ -66,8 +30,7 @@ TEST_F(GlWindow, WithNoDisplayItSaysSoInOneLine) {
 }
 
 TEST_F(GlWindow, AResizedWindowTakesADragAndAKeyAndPausesWhileHidden) {
-    const Program server("Xvfb -displayfd 1 -screen 0 1400x1400x24 -nolisten tcp -noreset");
-    setenv("DISPLAY", (':' + server.readLine()).c_str(), 1);
+    const VirtualDisplay display;
     Window window("OstrelTest");
 
     auto& recorder = createCanvas("Canvas", 0).addChild("Pad").fillParent().add<DragRecorder>();

@@ -121,6 +121,10 @@ bool levelIsRunning() {
     return GameManager::instance && GameManager::instance->ready();
 }
 
+bool levelIsOver() {
+    return GameUI::instance->isWin || GameUI::instance->isLost;
+}
+
 bool boardIsStill() {
     return RemoveManager::instance->idle() && DropManager::instance->idle() &&
            FlyGeneration::instance->idle() && !SkillManager::insance->busy() &&
@@ -137,13 +141,12 @@ void settleBoard(Driver& driver) {
             quiet = 0;
         } else {
             if (!levelIsRunning() || panelIsUp(frame)) return;
-            const bool isOver = GameUI::instance->isWin || GameUI::instance->isLost;
             // Once the win is complete the board is frozen, whatever it was in the middle of.
             const bool still = GameUI::instance->isSkip || (boardIsStill() && !GuideUI::stepIsComing());
             quiet = still ? quiet + 1 : 0;
             if (quiet >= kQuietFrames && (GameManager::instance->takesTouch() || GameUI::instance->isPaused))
                 return;
-            if (quiet >= kQuietFramesOnceOver && isOver) return;
+            if (quiet >= kQuietFramesOnceOver && levelIsOver()) return;
         }
         driver.runFrames();
     }

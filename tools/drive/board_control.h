@@ -23,6 +23,8 @@ pack::LevelVocabulary gameVocabulary();
 
 // A level has been built, and its scene is still there.
 bool levelIsRunning();
+// The running level has been won or lost.
+bool levelIsOver();
 // Nothing moves, flies or plays in this frame. More may follow: see settleBoard.
 bool boardIsStill();
 // Runs frames until the board has come to rest and would take a touch, or a panel is up.

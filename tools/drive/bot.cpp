@@ -93,32 +93,13 @@ private:
         driver_.wait(kSecondsAfterButton);
     }
 
-    std::optional<BotMove> choose() {
-        const BoardView view = observeBoard();
-        Forecast forecast(view);
-        std::optional<BotMove> best;
-        float bestWorth = 0;
-        for (const BotMove move : forecast.moves()) {
-            if (std::ranges::count(refused_, move) > 0) continue;
-            const float worth = forecast.worthOf(move) + random_.real(0, kWhim);
-            if (best && worth <= bestWorth) continue;
-            best = move;
-            bestWorth = worth;
-        }
-        return best;
-    }
-
     void move() {
-        const std::optional<BotMove> move = choose();
+        const std::optional<BotMove> move = bestMove(random_, refused_);
         if (!move) return refused_.clear();
         if (options_.onSettled && isAtRest()) options_.onSettled();
         const int booked = DataManager::alreadyMoveStep;
         const double began = gameSeconds();
-        if (move->isTap()) {
-            tapCell(driver_, move->from);
-        } else {
-            swapCells(driver_, move->from, move->to);
-        }
+        makeMove(driver_, *move);
         // It has misread the board, or a cascade has taken the pieces from under its finger.
         if (DataManager::alreadyMoveStep == booked) return refused_.push_back(*move);
         refused_.clear();
@@ -142,6 +123,29 @@ private:
 std::string_view nameOf(Result result) {
     if (result == Result::Won) return "won";
     return result == Result::Lost ? "lost" : "stalled";
+}
+
+    std::optional<BotMove> bestMove(Random& random, std::span<const BotMove> refused) {
+        const BoardView view = observeBoard();
+        Forecast forecast(view);
+        std::optional<BotMove> best;
+        float bestWorth = 0;
+        for (const BotMove move : forecast.moves()) {
+            if (std::ranges::count(refused, move) > 0) continue;
+            const float worth = forecast.worthOf(move) + random.real(0, kWhim);
+            if (best && worth <= bestWorth) continue;
+            best = move;
+            bestWorth = worth;
+        }
+        return best;
+    }
+
+void makeMove(Driver& driver, BotMove move) {
+        if (move.isTap()) {
+            tapCell(driver, move.from);
+        } else {
+            swapCells(driver, move.from, move.to);
+        }
 }
 
 BotReport autoplay(Driver& driver, const BotOptions& options) {

@@ -3,11 +3,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
+
+#include "drive/bot_forecast.h"
 
 namespace ostrel {
 
 class Driver;
+class Random;
 
 struct BotOptions {
     // About what a practised player takes over a move.
@@ -36,6 +41,11 @@ struct BotReport {
 };
 
 std::string_view nameOf(BotReport::Result result);
+
+// What the bot would do now in the running level, leaving out the moves given.
+std::optional<BotMove> bestMove(Random& random, std::span<const BotMove> refused = {});
+// Through the pointer.
+void makeMove(Driver& driver, BotMove move);
 
 // Plays the running level, without boosters, until it is won or lost. It skips a tutorial, and buys no moves.
 BotReport autoplay(Driver& driver, const BotOptions& options = {});

@@ -1,7 +1,8 @@
-// The command that hands a level to the bot.
+// The commands that hand a level to the bot, and the whole game to the monkey.
 #include "drive/board_control.h"
 #include "drive/bot.h"
 #include "drive/commands.h"
+#include "drive/monkey.h"
 
 namespace ostrel {
 namespace {
@@ -31,7 +32,27 @@ void playByBot(Driver& driver, Arguments& arguments, Json& answer) {
     answer["seconds"] = static_cast<int>(report.seconds);
 }
 
-constexpr Command kCommands[] = {{"autoplay", "[hasty] [paced] [seed N]", playByBot}};
+void playByMonkey(Driver& driver, Arguments& arguments, Json& answer) {
+    MonkeyOptions options{.actions = arguments.integer()};
+    while (!arguments.empty()) {
+        const std::string_view option = arguments.word();
+        if (option == "traced") {
+            options.traced = true;
+        } else if (option == "seed") {
+            options.seed = static_cast<std::uint64_t>(arguments.integer());
+        } else {
+            fail("unknown option: {}", option);
+        }
+    }
+    const MonkeyReport report = runMonkey(driver, options);
+    answer["seconds"] = static_cast<int>(report.seconds);
+    answer["presses"] = report.presses;
+}
+
+constexpr Command kCommands[] = {
+    {"autoplay", "[hasty] [paced] [seed N]", playByBot},
+    {"monkey", "ACTIONS [traced] [seed N]", playByMonkey},
+};
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "drive/on_screen.h"
 
 #include "engine/engine.h"
+#include "engine/render/gpu.h"
+#include "engine/render/renderer.h"
 
 namespace ostrel {
 namespace {
@@ -52,6 +54,23 @@ std::optional<Vec2> reachablePoint(const Node& node) {
         if (handlerAt(point) == &node) return point;
     }
     return std::nullopt;
+}
+
+std::vector<ReachableButton> reachableButtons() {
+    std::vector<ReachableButton> buttons;
+    for (const Ref<Clickable>& button : findLive<Clickable>()) {
+        if (button->handlers().empty()) continue;
+        if (const std::optional<Vec2> point = reachablePoint(button->node()))
+            buttons.push_back({button->handlers().front().name, *point});
+    }
+    return buttons;
+}
+
+void drawUnseen() {
+    // Kept from run to run, since unpacking the pictures costs more than all the rest.
+    static NullGpu gpu;
+    static Renderer renderer(gpu);
+    renderer.drawFrame();
 }
 
 }  // namespace ostrel

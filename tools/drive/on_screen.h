@@ -2,7 +2,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/scene/scenes.h"
@@ -22,5 +22,16 @@ std::vector<Ref<T>> findVisible() {
 
 // A screen position at which a press would go to this node's handlers. None when it is covered.
 std::optional<Vec2> reachablePoint(const Node& node);
+
+struct ReachableButton {
+    std::string handler;  // the name of its first
+    Vec2 at;
+};
+
+// Every button that a press could go to now.
+std::vector<ReachableButton> reachableButtons();
+
+// Runs all the drawing code for this frame, and throws the picture away.
+void drawUnseen();
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 // Commands that launch the game, move time, and reach its save and its host.
 #include "drive/commands.h"
+#include "drive/sample_saves.h"
 #include "platform/bridge.h"
 
 namespace ostrel {
@@ -75,6 +76,13 @@ T choose(Arguments& arguments, std::initializer_list<std::pair<std::string_view,
     fail("unknown choice: {}", word);
 }
 
+void sampleSave(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    using enum SampleSave;
+    const auto save = choose<SampleSave>(arguments, {{"fresh", Fresh}, {"middle", Middle}, {"late", Late}});
+    if (driver.launched()) fail("the game has already been started");
+    writeSampleSave(driver.settings(), save);
+}
+
 void host(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     using enum HostBehaviour::Store;
     using enum HostBehaviour::Answers;
@@ -100,6 +108,7 @@ constexpr Command kCommands[] = {
     {"set", "KEY VALUE", set},
     {"get", "KEY", get},
     {"expect-stored", "KEY VALUE", expectStored},
+    {"save", "fresh|middle|late", sampleSave},
     {"start", "", start},
     {"wait", "SECONDS", wait},
     {"skip", "SECONDS", skip},

@@ -91,6 +91,7 @@ void StarBox::Refresh() {
 
 void StarBox::Refresh(int count) {
     constexpr float kFillSeconds = 0.2f;
+    refreshed_ = true;
     showProgress(fmt::format("{}/{}", count, openStarCount), count >= openStarCount);
     Image& fill = *fillImg;
     tween::value(fill, fill.fillAmount, share(count, openStarCount), kFillSeconds,

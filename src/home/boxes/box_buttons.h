@@ -55,7 +55,11 @@ public:
 
 private:
     void onWake() override { instance = this; }
-    void onStart() override { Refresh(); }
+    void onStart() override {
+        if (!refreshed_) Refresh();
+    }
+
+    bool refreshed_ = false;  // the win screen starts it from the count before the win
 };
 
 // Fills with the keys of levels won during the key hunt. It takes a tap only when it is full.

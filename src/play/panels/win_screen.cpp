@@ -152,7 +152,11 @@ void wubWinPanel::collect(bool doubled) {
     }
     TarviSDK::wincoins(won.coin, doubled);
     FlyCoin(won.coin);
-    for (int i = 0; i < starCount; ++i) run(FlyStar(i));
+    // Saved with the coins, and shown one by one as they land.
+    const int starsInBox = UserData::DB_WubStarBoxCount.get();
+    starBox_->Refresh(starsInBox);
+    UserData::DB_WubStarBoxCount.add(starCount);
+    for (int i = 0; i < starCount; ++i) run(FlyStar(i, saturatingAdd(starsInBox, i + 1)));
     if (UserData::WubIsInKeyBoxActiveIng()) UserData::DB_WubKeyBoxCount.add(won.key);
     won.coin = won.star = won.key = 0;
     feedPiggyBank();
@@ -196,12 +200,11 @@ Routine wubWinPanel::flyOneCoin(int index, bool last) {
     kit::popIn(hand->setActive(true));
 }
 
-Routine wubWinPanel::FlyStar(int index) {
+Routine wubWinPanel::FlyStar(int index, int starsInBox) {
     co_await seconds(kFlyerInterval * static_cast<float>(index));
     AudioManage::PlayME(fmt::format("ui_star_{}", index + 1));
     co_await hop(flyStars[index], starBox_->GetPosTr());
-    UserData::DB_WubStarBoxCount.add(1);
-    starBox_->Refresh();
+    starBox_->Refresh(starsInBox);
     AudioManage::Play3DME("ui_card_end");
 }
 

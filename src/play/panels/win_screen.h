@@ -50,7 +50,7 @@ private:
     void feedPiggyBank();
     void FlyCoin(int coins);
     Routine flyOneCoin(int index, bool last);
-    Routine FlyStar(int index);
+    Routine FlyStar(int index, int starsInBox);
     Routine goOnUnlessBoxIsFull();
 
     std::vector<Ref<Node>> stars;
