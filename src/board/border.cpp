@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "data/level_counters.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/node.h"
+
 namespace ostrel {
 
 namespace {
@@ -22,16 +26,21 @@ constexpr std::array<Quarter, 4> kQuarters{{
     {{-1, 1}, Right, Top},
 }};
 
-}  // namespace
-
-Picture BorderPiece::picture() const {
+Picture pictureOf(EdgeType type, CornerDirectionType direction) {
     if (type == EdgeType::Interior) return MyResources::GetInteriorImg(direction);
     return type == EdgeType::Line ? MyResources::GetLineImg(direction)
                                   : MyResources::GetOutSidelImg(direction);
 }
 
-std::vector<BorderPiece> borderAround(Cell cell, const std::function<bool(Cell)>& hasFloor) {
-    std::vector<BorderPiece> pieces;
+}  // namespace
+
+void EdgeObj::InitEdge(Node& node, Vec2 cellCentre) const {
+    node.setPosition(cellCentre + offset * (DataManager::gridSize / 2))
+        .add<Sprite>(pictureOf(type, direction));
+}
+
+std::vector<EdgeObj> borderAround(Cell cell, const std::function<bool(Cell)>& hasFloor) {
+    std::vector<EdgeObj> pieces;
     if (!hasFloor(cell)) return pieces;
     for (const Quarter& quarter : kQuarters) {
         const bool beside = hasFloor(cell + Cell{0, quarter.toward.col});

@@ -10,18 +10,21 @@
 
 namespace ostrel {
 
+class Node;
+
 enum class EdgeType { Interior, Line, OutSide };
 
 // A corner with the half sides beside it, or one straight half side.
-struct BorderPiece {
+struct EdgeObj {
     EdgeType type = EdgeType::Line;
     CornerDirectionType direction = CornerDirectionType::Left;
     Vec2 offset;  // from the centre of the cell, in half cells
 
-    Picture picture() const;
+    // Makes the node show this piece of the border of the cell whose centre is given.
+    void InitEdge(Node& node, Vec2 cellCentre) const;
 };
 
 // None for a cell without a floor.
-std::vector<BorderPiece> borderAround(Cell cell, const std::function<bool(Cell)>& hasFloor);
+std::vector<EdgeObj> borderAround(Cell cell, const std::function<bool(Cell)>& hasFloor);
 
 }  // namespace ostrel

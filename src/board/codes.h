@@ -40,8 +40,6 @@ inline constexpr Code kRock{"R"};         // a hole that blocks
 // Covers.
 inline constexpr Code kCage{"B"};
 inline constexpr Code kDoubleCage{"B1"};
-inline constexpr Code kGel{"GEL1"};
-inline constexpr Code kThickGel{"GEL2"};
 inline constexpr Code kFoam{"NHTOP"};  // pieces fall under it
 inline constexpr Code kInk{"NWK"};     // pieces fall under it
 inline constexpr Code kShackle{"NTS"};
@@ -121,9 +119,7 @@ inline constexpr Code kToughChain1{"NXDJ1"};
 inline constexpr Code kToughChain2{"NXDJ2"};
 inline constexpr Code kToughChain3{"NXDJ3"};
 inline constexpr Code kToughChain4{"NXDJ4"};
-inline constexpr Code kCoral1{"SJ1"};
 inline constexpr Code kCoral5{"SJ5"};
-inline constexpr Code kCoral6{"SJ6"};
 inline constexpr Code kCoral10{"SJ10"};
 
 // Emitters, converters and other active pieces.
@@ -135,7 +131,6 @@ inline constexpr Code kFlapShut{"NHDJ2"};
 inline constexpr Code kConverter{"NNG"};
 inline constexpr Code kConverted1{"NNG1"};
 inline constexpr Code kConverted2{"NNG2"};
-inline constexpr Code kConvertedAny{"NNG123"};
 inline constexpr Code kSower{"NYC"};
 inline constexpr Code kHat{"NMAOZI"};
 inline constexpr Code kLightning{"MQ"};
@@ -167,7 +162,6 @@ inline constexpr Code kBarrel3{"NZZ3"};
 inline constexpr Code kStoneFamily{"NST"};
 inline constexpr Code kStone1{"NST1"};
 inline constexpr Code kCrateFamily{"NMB"};
-inline constexpr Code kCrateMax{"NMBMAX"};
 
 // Refill keys that make a special piece.
 inline constexpr Code kSkillFamily{"SKILL"};

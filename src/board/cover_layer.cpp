@@ -13,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "frame/audio.h"
 #include "frame/resources.h"
+#include "obstacles/breakage.h"
 #include "play/level_display.h"
 #include "resolution/effects.h"
 #include "resolution/flights.h"
@@ -21,8 +22,6 @@
 namespace ostrel {
 
 namespace {
-
-constexpr float kBreakEffectSeconds = 2;
 
 bool isCurtain(const TopObj* cover) {
     return cover != nullptr && code::contains(cover->top.Key, code::kCurtainFamily);
@@ -45,9 +44,9 @@ void playBreakEffect(const TopObj& cover, bool isLastLayer) {
         MyResources::top_Anims[DataGameTop::GetKeyAndType_Int(code, DataGameTopType::type)];
     // The board counts as settled only after these.
     if (isLastLayer && code::isAnyOf(code, code::kCage, code::kDoubleCage, code::kFoam)) {
-        FxGeneration::instance->play(effect, cover.node().position(), kBreakEffectSeconds);
+        FxGeneration::instance->play(effect, cover.node().position(), kBreakSeconds);
     } else {
-        FxGeneration::instance->decorate(effect, cover.node().position(), kBreakEffectSeconds);
+        FxGeneration::instance->decorate(effect, cover.node().position(), kBreakSeconds);
     }
 }
 
@@ -88,7 +87,7 @@ void TopGeneration::DesTopObj(int row, int col, std::string_view hitId) {
     TopObj* cover = coverAt({row, col});
     if (cover == nullptr) return;
     if (Obj* piece = ObjGeneration::instance->pieceAt({row, col});
-        piece != nullptr && piece->data.key == "NJD") {
+        piece != nullptr && piece->data.key == code::kEgg) {
         piece->data.jdremovetime = Ulti::gethaomiao();
     }
     // A curtain always gives way from its lower end, or it would be left with a gap.

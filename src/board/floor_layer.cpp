@@ -32,9 +32,9 @@ constexpr std::array kPortalTints{rgb(0x7dfcff), rgb(0xff9cf0), rgb(0xc8ff70), r
                                   rgb(0xff8f86), rgb(0xffffff), rgb(0x7dffb8), rgb(0x7db4ff)};
 
 int portalGroup(std::string_view text) {
-    const int group = parseInt(LevelManager::cellField(text, 1)).value_or(0);
-    if (group < 1) fail("the portal \"{}\" has no group", text);
-    return group;
+    const std::optional<int> group = parseInt(LevelManager::cellField(text, 1));
+    if (!group) fail("the portal \"{}\" has no group", text);
+    return *group;
 }
 
 Colour portalTint(int group) {
@@ -120,11 +120,14 @@ void GridGeneration::floorInstantiate(int row, int col, const std::string& code)
 
 void GridGeneration::addPortal(Cell cell) {
     const std::string& text = LevelManager::instance->chuansong[cell];
-    if (code::contains(text, code::kPortalExit) &&
-        LevelManager::GetfloorKey_0(cell.row, cell.col) == code::kPortalFloor) {
-        AddALand(portalGroup(text), cell);
-    }
-    if (code::contains(text, code::kPortalEntry)) AddBLand(portalGroup(text), cell);
+    const bool isEntry = code::contains(text, code::kPortalEntry);
+    const bool isExit = code::contains(text, code::kPortalExit) &&
+                        LevelManager::GetfloorKey_0(cell.row, cell.col) == code::kPortalFloor;
+    if (!isEntry && !isExit) return;
+    const int group = portalGroup(text);
+    if (group < 1) return;  // groups count from 1: this end leads nowhere
+    if (isExit) AddALand(group, cell);
+    if (isEntry) AddBLand(group, cell);
 }
 
 void GridGeneration::AddALand(int group, Cell cell) {
@@ -145,14 +148,15 @@ Sprite& GridGeneration::addMarker(std::string_view picture, Cell cell) {
 }
 
 void GridGeneration::EdgeInit() {
-    Node& edges = node().addChild("Border").setOrder(draw_order::kBoardBorder);
+    edgeParent_ = node().addChild("Border").setOrder(draw_order::kBoardBorder);
     const auto floored = [this](Cell cell) { return hasFloor(cell); };
     for (const Cell cell : LevelManager::instance->cells()) {
-        for (const BorderPiece& piece : borderAround(cell, floored)) {
-            edges.addChild("Edge", positionOf(cell) + piece.offset * (DataManager::gridSize / 2))
-                .add<Sprite>(piece.picture());
-        }
+        for (const EdgeObj& edge : borderAround(cell, floored)) CornerInstantiate(cell, edge);
     }
+}
+
+void GridGeneration::CornerInstantiate(Cell cell, const EdgeObj& edge) {
+    edge.InitEdge(edgeParent_->addChild("Edge"), positionOf(cell));
 }
 
 void GridGeneration::Build_H() {

@@ -14,6 +14,7 @@
 namespace ostrel {
 
 class Sprite;
+struct EdgeObj;
 
 class FloorObj final : public Component {
 public:
@@ -112,12 +113,14 @@ private:
     void AddBLand(int group, Cell cell);
     Sprite& addMarker(std::string_view picture, Cell cell);
     void EdgeInit();
+    void CornerInstantiate(Cell cell, const EdgeObj& edge);
     void Build_H();
 
     Grid<FloorKind> kinds_;
     Ref<Node> floorParent_;
     Ref<Node> collectParent_;
     Ref<Node> markerParent_;
+    Ref<Node> edgeParent_;
 };
 
 }  // namespace ostrel

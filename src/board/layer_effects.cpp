@@ -27,15 +27,15 @@ struct Breakage {
 };
 
 constexpr std::array<Breakage, 9> kBreakages{{
-    {"breaks/ice", "board/shard_ice", kWhite, rgb(0xd6f6ff), 7, 520},
-    {"breaks/grass", "board/shard_leaf", kWhite, rgb(0xa6f05a), 7, 160},
-    {"breaks/petals", "board/shard_petal", kWhite, rgb(0xffe9a8), 8, 120},
-    {"breaks/sand", "board/shard_sand", kWhite, rgb(0xf0d08f), 12, 480},
-    {"breaks/net", "board/shard_rope", kWhite, rgb(0xf0d08f), 7, 420},
-    {"breaks/shackle", "board/shard_link", kWhite, rgb(0xc9d6ee), 6, 760},
-    {"breaks/gel", "board/shard_drop", rgb(0xffb43a), rgb(0xffab1f), 10, 380},
-    {"breaks/foam", "effects/bubble", kWhite, kWhite, 12, -260},
-    {"breaks/ink", "board/shard_drop", rgb(0x4a3a90), rgb(0x382a72), 11, -40},
+    {"LayerBreaks/ice", "board/shard_ice", kWhite, rgb(0xd6f6ff), 7, 520},
+    {"LayerBreaks/grass", "board/shard_leaf", kWhite, rgb(0xa6f05a), 7, 160},
+    {"LayerBreaks/petals", "board/shard_petal", kWhite, rgb(0xffe9a8), 8, 120},
+    {"LayerBreaks/sand", "board/shard_sand", kWhite, rgb(0xf0d08f), 12, 480},
+    {"LayerBreaks/net", "board/shard_rope", kWhite, rgb(0xf0d08f), 7, 420},
+    {"LayerBreaks/shackle", "board/shard_link", kWhite, rgb(0xc9d6ee), 6, 760},
+    {"LayerBreaks/gel", "board/shard_drop", rgb(0xffb43a), rgb(0xffab1f), 10, 380},
+    {"LayerBreaks/foam", "effects/bubble", kWhite, kWhite, 12, -260},
+    {"LayerBreaks/ink", "board/shard_drop", rgb(0x4a3a90), rgb(0x382a72), 11, -40},
 }};
 
 void buildBreakage(Node& effect, const Breakage& look) {

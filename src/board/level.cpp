@@ -36,20 +36,20 @@ struct Feature {
 };
 
 constexpr std::array<Feature, 14> kFeatures{{
-    {&LevelManager::isXN, "NXN", {}},
-    {&LevelManager::isXN, "NNW", {}},
-    {&LevelManager::isJD, "NJD", "NJD"},
-    {&LevelManager::isNHP1, "NHP1", "NHP2"},
-    {&LevelManager::isNBS1, "NBS1", "NBS2"},
-    {&LevelManager::isNPIG, "NPIG", "NPIG"},
-    {&LevelManager::isNZHUA1, "NZHUA1", "NZHUA2"},
-    {&LevelManager::isNZZ1, "NZZ1", "NZZ3"},
-    {&LevelManager::isDL, "NDL1", {}},
-    {&LevelManager::isNE, "NE", {}},
-    {&LevelManager::isFEID, "NFEID", {}},
-    {&LevelManager::isGT, "NGT", {}},
-    {&LevelManager::isNMAOZI, "NMAOZI", {}},
-    {&LevelManager::isNQW, "NQW", {}},
+    {&LevelManager::isXN, code::kBringDown, {}},
+    {&LevelManager::isXN, code::kLauncherBlock, {}},
+    {&LevelManager::isJD, code::kEgg, code::kEgg},
+    {&LevelManager::isNHP1, code::kAmphora1, code::kAmphora2},
+    {&LevelManager::isNBS1, code::kGem1, code::kGem2},
+    {&LevelManager::isNPIG, code::kHelmet, code::kHelmet},
+    {&LevelManager::isNZHUA1, code::kAnemone1, code::kAnemone2},
+    {&LevelManager::isNZZ1, code::kBarrel1, code::kBarrel3},
+    {&LevelManager::isDL, code::kOysterShut, {}},
+    {&LevelManager::isNE, code::kPostBuoy, {}},
+    {&LevelManager::isFEID, code::kBinnacle, {}},
+    {&LevelManager::isGT, code::kWhale, {}},
+    {&LevelManager::isNMAOZI, code::kHat, {}},
+    {&LevelManager::isNQW, code::kBalloon, {}},
 }};
 
 void noteFeatures(LevelManager& level) {
@@ -82,7 +82,8 @@ int goalItemsAt(const LevelManager& level, Cell cell) {
         case LevelsType::Bottles:
             return int{code::isAnyOf(piece, code::kBottle1, code::kBottle2, code::kBottle3, code::kBottle4)};
         case LevelsType::Strawberries:
-            return piece == "CM" && LevelManager::cellField(level.obj[cell], 1) == code::kAnchor
+            return piece == code::kStrawberryBox &&
+                           LevelManager::cellField(level.obj[cell], 1) == code::kAnchor
                        ? kBerriesInABox
                        : 0;
         default: return 0;
@@ -157,10 +158,7 @@ void LevelManager::countSingleGoal() {
     LevelObject& goal = ObjTarget_Queue;
     if (goal.value != 0 && *levelsType != LevelsType::Strawberries) return;
     goal.value = GetTargetCount();
-    if (*levelsType == LevelsType::Spread) {
-        goal.totalValue = GetTotalDownAffectTargetCount();
-        goal.value = goal.totalValue - goal.value;
-    }
+    if (*levelsType == LevelsType::Spread) goal.value = GetTotalDownAffectTargetCount() - goal.value;
     if (*levelsType != LevelsType::Pearls) return;
     // Only uncovering collects a pearl, so a bare one would stay for good.
     for (const Cell cell : cells_) {
@@ -189,7 +187,8 @@ void LevelManager::Modle() {
     for (const Cell cell : cells_) {
         const std::string tile = codeAt(down, cell);
         if (codeAt(chuansong, cell) != code::kNone) _portal = true;
-        if (tile == code::kSpreadTile || code::contains(codeAt(obj, cell), "MFG")) _affect = true;
+        if (tile == code::kSpreadTile || code::contains(codeAt(obj, cell), code::kSpreaderFamily))
+            _affect = true;
         if (code::contains(tile, code::kIceFamily)) _iceDown = true;
     }
 }

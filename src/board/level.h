@@ -14,8 +14,6 @@
 
 namespace ostrel {
 
-class TargetItem;
-
 // A level's goal kind. The first eight have a single goal, the others a list.
 enum class LevelsType {
     None = 0,
@@ -44,8 +42,6 @@ public:
     struct LevelObject {
         std::string key;
         int value = 0;
-        int totalValue = 0;  // kind 1: the cells that coral can cover, those it starts on included
-        Ref<TargetItem> targetItem;
     };
     // A colour lock's code, and its count and the place of its face as "20-1-1".
     struct LevelSuoConfig {
@@ -108,7 +104,6 @@ public:
 
     std::string fileName;  // as in "lc/l_5.data"
     int iLev = 0;          // the file's number
-    std::string levelName;
     Size GribVisibleSize;
     int moveStep = 0;
     int gamend = 0;  // percent of one assisted shape that a move earns
@@ -118,7 +113,6 @@ public:
     int levelMasteryScore3 = 0;
 
     std::vector<LevelObject> gemSpawnChance;
-    std::vector<LevelObject> gemSpawnChanceAll;
     std::vector<LevelObject> gemSpawnChanceSkill;
     std::array<std::optional<ColumnSpawn>, kSpawnColumns> topDownData;
     bool levelHeadRandm = false;  // some column has an entry
@@ -153,14 +147,11 @@ public:
     bool isNMAOZI = false;
     bool isNQW = false;
     bool isHDJ = false;
-    bool isNT = false;
     bool isWJJ = false;
     bool isdeng = false;
     bool isNG = false;
     bool isBz = false;
     bool isSuo = false;
-    bool isEmail = false;
-    bool istopsuo = false;
     bool IsDownFloorHasD = false;  // it has a drop point
 
     // How many more of each may enter the board.
@@ -178,7 +169,6 @@ public:
     int iNGTCount = 0;
     int iFEIDCount = 0;
     int iAddcolorZ = 0;
-    int DropXn = 0;  // bring-down items collected
 
 private:
     void onAttach() override { instance = this; }

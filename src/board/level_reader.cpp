@@ -24,9 +24,29 @@ constexpr int kMostMoves = 4000;
 constexpr std::array<std::pair<const char*, int>, 6> kDefaultSpecialWeights{
     {{"X", 80}, {"H", 30}, {"V", 30}, {"T", 40}, {"C", 5}, {"S", 1}}};
 
-// The key table names most properties.
-const std::string& named(int row) {
-    return DataKey::GetKeyAndType(fmt::format("Level_{}", row), DataKeyType::OutKey);
+// The key table names most properties, in the rows of these numbers.
+enum class Property {
+    Settings = 2,
+    Moves,
+    Kind,
+    Star1,
+    Star2,
+    Star3,
+    Colours,
+    Board,
+    Size,
+    Width,
+    Height,
+    Floor,
+    Covers,
+    Tiles,
+    Pieces,
+    Collect,
+    Portals
+};
+
+const std::string& named(Property property) {
+    return DataKey::GetKeyAndType(fmt::format("Level_{}", static_cast<int>(property)), DataKeyType::OutKey);
 }
 
 // Null when it is absent.
@@ -61,15 +81,8 @@ int integerOr(const Json& object, const std::string& name, int fallback) {
     return isInteger(value) ? value.get<int>() : fallback;
 }
 
-LevelManager::LevelObject amount(const std::string& key, int value) {
-    LevelManager::LevelObject result;
-    result.key = key;
-    result.value = value;
-    return result;
-}
-
 void appendAmounts(const Json& object, Amounts& list) {
-    for (const auto& item : object.items()) list.push_back(amount(item.key(), integer(object, item.key())));
+    for (const auto& item : object.items()) list.push_back({item.key(), integer(object, item.key())});
 }
 
 // The text of a cell of an array of rows; nothing when there is no such cell.
@@ -100,10 +113,10 @@ void readSpecialWeights(const Json& weights, Amounts& list) {
     bool readable = weights.is_object();
     for (auto item = weights.begin(); readable && item != weights.end(); ++item) {
         readable = isInteger(*item);
-        if (readable) list.push_back(amount(item.key(), item->get<int>()));
+        if (readable) list.push_back({item.key(), item->get<int>()});
     }
     if (readable) return;
-    for (const auto& [letter, weight] : kDefaultSpecialWeights) list.push_back(amount(letter, weight));
+    for (const auto& [letter, weight] : kDefaultSpecialWeights) list.push_back({letter, weight});
 }
 
 void readColumnSpawns(const Json& table, LevelManager& level) {
@@ -118,19 +131,20 @@ void readColumnSpawns(const Json& table, LevelManager& level) {
 }
 
 void readBoard(const Json& board, LevelManager& level) {
-    const Json& sizes = requiredObject(board, named(10));
-    const LevelManager::Size size{integer(sizes, named(11)), integer(sizes, named(12))};
+    const Json& sizes = requiredObject(board, named(Property::Size));
+    const LevelManager::Size size{integer(sizes, named(Property::Width)),
+                                  integer(sizes, named(Property::Height))};
     if (size.width < 1 || size.width > LevelManager::kMostColumns || size.height < 1 ||
         size.height > kMostRows) {
         fail("a board cannot be {} wide and {} high", size.width, size.height);
     }
     level.GribVisibleSize = size;
-    level.floor = readGrid(board, named(13), size);
-    level.top = readGrid(board, named(14), size);
-    level.down = readGrid(board, named(15), size);
-    level.obj = readGrid(board, named(16), size);
-    level.collect = readGrid(board, named(17), size);
-    level.chuansong = readGrid(board, named(18), size);
+    level.floor = readGrid(board, named(Property::Floor), size);
+    level.top = readGrid(board, named(Property::Covers), size);
+    level.down = readGrid(board, named(Property::Tiles), size);
+    level.obj = readGrid(board, named(Property::Pieces), size);
+    level.collect = readGrid(board, named(Property::Collect), size);
+    level.chuansong = readGrid(board, named(Property::Portals), size);
     readColumnSpawns(optional(board, "TopDownData"), level);
 }
 
@@ -151,7 +165,7 @@ void readGoals(const Json& settings, LevelManager& level) {
         if (LevelManager::checkNew()) {
             appendAmounts(element, level.NewTarget);
         } else if (!element.empty()) {
-            level.ObjTarget_Queue = amount(element.begin().key(), integer(element, element.begin().key()));
+            level.ObjTarget_Queue = {element.begin().key(), integer(element, element.begin().key())};
         }
     }
     if (LevelManager::checkNew()) readLocks(optional(settings, "suodata"), level);
@@ -162,9 +176,9 @@ void readGoals(const Json& settings, LevelManager& level) {
 void readSettings(const Json& settings, LevelManager& level) {
     level.gamend = integerOr(settings, "nd", kDefaultAssistRate);
     level.crush3 = integerOr(settings, "crush3", kDefaultFreeDraws);
-    level.moveStep = integer(settings, named(3));
+    level.moveStep = integer(settings, named(Property::Moves));
     if (level.moveStep > kMostMoves) fail("a level cannot have {} moves", level.moveStep);
-    const auto kind = static_cast<LevelsType>(integer(settings, named(4)));
+    const auto kind = static_cast<LevelsType>(integer(settings, named(Property::Kind)));
     if (kind < LevelsType::Spread || kind > LevelsType::Coins) {
         fail("there is no goal kind {}", static_cast<int>(kind));
     }
@@ -177,17 +191,14 @@ void readSettings(const Json& settings, LevelManager& level) {
 void readLevelDescription(std::string_view text, LevelManager& level) {
     const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) fail("the description is no JSON object");
-    level.levelName = required(root, "name", Json::value_t::string).get<std::string>();
-    readSettings(requiredObject(root, named(2)), level);
-    level.levelMasteryScore1 = integer(root, named(5));
-    level.levelMasteryScore2 = integer(root, named(6));
-    level.levelMasteryScore3 = integer(root, named(7));
-    appendAmounts(requiredObject(root, named(8)), level.gemSpawnChance);
+    required(root, "name", Json::value_t::string);  // for designers only
+    readSettings(requiredObject(root, named(Property::Settings)), level);
+    level.levelMasteryScore1 = integer(root, named(Property::Star1));
+    level.levelMasteryScore2 = integer(root, named(Property::Star2));
+    level.levelMasteryScore3 = integer(root, named(Property::Star3));
+    appendAmounts(requiredObject(root, named(Property::Colours)), level.gemSpawnChance);
     readSpecialWeights(optional(root, "gemSpawnChanceskill"), level.gemSpawnChanceSkill);
-    for (const char* colour : {"A", "B", "C", "D", "E", "F"}) {
-        level.gemSpawnChanceAll.push_back(amount(colour, 1));
-    }
-    readBoard(requiredObject(root, named(9)), level);
+    readBoard(requiredObject(root, named(Property::Board)), level);
 }
 
 std::vector<std::vector<std::string>> readDropScript(std::string_view text, int width, int height) {

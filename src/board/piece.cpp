@@ -24,7 +24,6 @@ using enum SkillType;
 using Column = DataGameObjType;
 
 constexpr std::string_view kRandomGift = "R";
-constexpr double kLongAgo = -20000;
 
 constexpr int kVioletType = 4;
 constexpr int kBringDownType = 49;
@@ -59,7 +58,7 @@ void Obj::Init(int row, int col, std::string_view key, int iCreateSkillType) {
         key = code::kGift;
     }
     SkillTime = 0;
-    dltime = kLongAgo;
+    dltime = 0;
     bremove = false;
 
     InitData();
@@ -102,7 +101,6 @@ void Obj::readTableFlags() {
     data.drop = flag(Column::b_Drop);
     data.drop2 = flag(Column::b_Drop2);
     data.b_ByGroundRemove = flag(Column::b_ByGroundRemove);
-    data.b_RemoveByGroundSkill = flag(Column::b_RemoveByGroundSkill);
     data.b_RemoveBySkill = flag(Column::b_RemoveBySkill);
     data.b_Change = flag(Column::b_Change);
     data.can_Des = flag(Column::can_Des);

@@ -10,6 +10,7 @@
 #include "board/piece_kinds.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "frame/draw_order.h"
 
 namespace ostrel {
 
@@ -89,7 +90,6 @@ public:
         bool drop2 = true;  // may slide diagonally
         bool b_ByGroundRemove = false;
         bool b_RemoveBySkill = false;
-        bool b_RemoveByGroundSkill = false;
         bool b_Change = false;  // may be swapped and matched
         bool can_Des = true;
 
@@ -102,8 +102,8 @@ public:
         bool portalDropIng = false;
         std::vector<Cell> portalEnds;  // the exits it has come out of since it was last swapped
 
-        int defOrderLayer = -10;
-        int guideOrderLayer = -10;
+        int defOrderLayer = draw_order::kNewPiece;
+        int guideOrderLayer = draw_order::kNewPiece;
         double jdremovetime = 0;  // milliseconds: when the cover over it was last hit
     };
 
@@ -138,12 +138,11 @@ public:
     void SetOrderLayer(bool defOrderLayer, int i);
     void clearChild();
     void Center();
-    void WinChangeToSkill();
     Vec2 GetImgPostion() const;
 
     // Falling (piece_fall.cpp). The search moves the piece in the grid; DropPath plays what it found.
     bool FindAllDropPath();
-    void DropPath(bool isNew = false);
+    void DropPath();
     void DropEnd();
     // Collect an item that has reached the bottom: at once, or 0.3 s later.
     void TriggerH();
@@ -215,13 +214,12 @@ public:
     bool routeHit(const Hit& hit);
     // The anchor of the block of four that this piece belongs to; its own cell when it belongs to none.
     Cell GetPanziObjPos() const;
-    Cell GetStrawberryObjPos() const { return GetPanziObjPos(); }
 
     Data data;
     std::vector<Cell> dropPath;  // waypoints found and not yet played
     double SkillTime = 0;        // milliseconds: when a match or a gift made it special
     std::string fdconfig;        // a gift's letter
-    double dltime = 0;           // milliseconds: when it last became an open oyster
+    double dltime = 0;           // milliseconds: when it last became an open oyster; 0 is long ago
     bool bremove = false;        // a blast block whose countdown has started
 
     Ref<ObjAnimManager> animManager;
@@ -274,6 +272,8 @@ private:
     bool FindDrop();
     // `side` is +1 for the right and -1 for the left.
     bool slide(int side);
+    bool RightDownMove() { return slide(1); }
+    bool LeftDownMove() { return slide(-1); }
     bool continuePathTo(std::optional<Cell> cell);
     void RefreshPos(Cell cell);
     Routine DropEndIEWait();
@@ -283,9 +283,12 @@ private:
     bool missedGravity_ = false;  // a pass came by while it was being moved
 
     Routine IERmoveBP();
-    // A sponge pops after the delay, and sets off its neighbours.
-    void RmoveNT(float delay, bool first);
-    Routine IEremoveNT(float delay, bool first);
+    void DP_RemoveCMCount() const;
+    // The sponge that has lost its last bubble pops first, and each pop sets off its neighbours.
+    Routine IERmoveNT();
+    void RmoveNT(float delay);
+    Routine IEremoveNT(float delay);
+    void popSponge();
 };
 
 }  // namespace ostrel

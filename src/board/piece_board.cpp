@@ -127,7 +127,7 @@ void ObjGeneration::ObjInstantiate_Top2(Cell cell, std::string_view key) {
     piece.node().setPosition(positionOf({objArray.rows() - 1, cell.col}) + Vec2{0, lift});
     piece.animManager->emergeAt(positionOf(inletOf(cell)).y);
     piece.dropPath = {cell};
-    piece.DropPath(true);
+    piece.DropPath();
 }
 
 // Stacks a column's new pieces above one another while the last is still over the board.

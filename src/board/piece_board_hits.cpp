@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "frame/audio.h"
 #include "frame/resources.h"
+#include "obstacles/breakage.h"
 #include "obstacles/obstacle.h"
 #include "resolution/effects.h"
 #include "resolution/removal.h"
@@ -23,9 +24,7 @@ using Column = DataGameObjType;
 // Milliseconds.
 constexpr double kEggRest = 100;          // after the cover over it was hit
 constexpr double kSafeFromPlanes = 1000;  // a new special piece, from a plane taking off beside it
-constexpr double kSafeFromChain = 500;    // a new plane, from being set off by its neighbour
-
-constexpr float kBreakEffectSeconds = 2;
+constexpr double kSafeFromChain = 501;    // a new plane, from being set off by its neighbour
 
 // The pieces beside a cell that pass a test: left, right, above, below.
 Pieces neighbours(int row, int col, const auto& passes) {
@@ -45,10 +44,6 @@ bool isListed(const Pieces& list, const Ref<Obj>& piece) {
 // A match's colour or a colour bomb's, as against a wave or a shot.
 bool clearsByColour(SkillType cause) {
     return cause == SkillType::None || cause == SkillType::C_SKILL;
-}
-
-double ageOf(const Obj& special) {
-    return Ulti::gethaomiao() - special.SkillTime;
 }
 
 // These take one hit from a match however many of their cells it touches.
@@ -87,7 +82,7 @@ Pieces ObjGeneration::IsObjGround(int row, int col, std::string_view inkey1, Ski
         const Obj::Data& data = piece.data;
         if (!data.b_ByGroundRemove || piece.isCovered()) return false;
         if (code::contains(data.key, code::kCrateFamily)) return checkmuban(inkey1, data.key);
-        const bool resting = data.key == code::kEgg && Ulti::gethaomiao() - data.jdremovetime < kEggRest;
+        const bool resting = data.key == code::kEgg && Ulti::isRecent(data.jdremovetime, kEggRest);
         return clearsByColour(isSkill) && !resting;
     });
 }
@@ -132,22 +127,23 @@ bool ObjGeneration::DesObjObj(std::string mainKey, Ref<Obj> obj, std::string rem
 
 void ObjGeneration::FxRemoveObjEspecially(std::string_view key, Vec2 pos) {
     const int type = DataGameObj::GetKeyAndType_Int(key, Column::type);
-    Node& effect = FxGeneration::instance->play(MyResources::GetObj_Anim(type), pos, kBreakEffectSeconds);
+    Node& effect = FxGeneration::instance->play(MyResources::GetObj_Anim(type), pos, kBreakSeconds);
     if (!code::isAnyOf(DataGameObj::GetKeyAndType(key, Column::aniname), "mb", "mbc", "st")) return;
     const int layer = DataGameObj::GetKeyAndType_Int(key, Column::fxindex);
     if (layer > 0) effect.require<fxLayer>().ShowIndex(layer - 1);
 }
 
 Pieces ObjGeneration::IsObjGroundAllforX(int row, int col) const {
-    return neighbours(row, col,
-                      [](const Obj& piece) { return !piece.isSpecial() || ageOf(piece) >= kSafeFromPlanes; });
+    return neighbours(row, col, [](const Obj& piece) {
+        return !piece.isSpecial() || !Ulti::isRecent(piece.SkillTime, kSafeFromPlanes);
+    });
 }
 
 void ObjGeneration::IsObjGroundXAll(Pieces& listXObj, int row, int col) const {
     const auto isPlane = [](const Obj& piece) { return piece.data.skillType == SkillType::X_SKILL; };
     for (const Ref<Obj>& plane : neighbours(row, col, isPlane)) {
         if (plane->data.objState == ObjState::ReMoveIng || isListed(listXObj, plane)) continue;
-        if (ageOf(*plane) <= kSafeFromChain) continue;
+        if (Ulti::isRecent(plane->SkillTime, kSafeFromChain)) continue;
         plane->data.objState = ObjState::ReMoveIng;
         listXObj.push_back(plane);
         IsObjGroundXAll(listXObj, plane->data.pos.row, plane->data.pos.col);

@@ -154,7 +154,7 @@ bool Obj::FindAllDropPath() {
     }
     if (!isIdle() && data.objState != ObjState::Drop) return false;
     if (LevelManager::_portal && (data.portalPos != kNoCell || IsPortal())) return false;
-    return FindDrop() || (data.drop2 && (slide(1) || slide(-1)));
+    return FindDrop() || (data.drop2 && (RightDownMove() || LeftDownMove()));
 }
 
 bool Obj::FindDrop() {
@@ -198,7 +198,7 @@ bool Obj::IsPortal() {
     return true;
 }
 
-void Obj::DropPath(bool /*isNew*/) {
+void Obj::DropPath() {
     data.qwTiao = false;
     if (!isIdle() || data.buildNotDrop || dropPath.empty()) return;
     animManager->IEDrop_Path(dropPath);

@@ -66,7 +66,7 @@ void Obj::InitObjSprite(Cell cell) {
         renwuani->play("fish1", true);
     } else if (data.key == code::kColourBomb) {
         showSpecialLook();
-    } else if (isColourType(data.type) || !attachObstacle(*this, data.key, cell.row, cell.col)) {
+    } else if (!attachObstacle(*this)) {
         img->picture = MyResources::GetObjImg(data.type);
         lightObj->picture = MyResources::GetObjImg_Light(std::min(data.type, kColourBombType));
     }
@@ -96,10 +96,6 @@ void Obj::clearChild() {
     for (const Ref<Node>& child : otherObj->children()) discard(*child);
     MainDJ = nullptr;
     MainXDJ = nullptr;
-}
-
-void Obj::WinChangeToSkill() {
-    instantiate(MyResources::stepFx, *otherObj);
 }
 
 Vec2 Obj::GetImgPostion() const {

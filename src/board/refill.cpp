@@ -23,6 +23,8 @@ constexpr int kPercent = 100;
 constexpr int kLowestAllowance = -4;
 // This level celebrates with two columns that rain special pieces.
 constexpr int kCelebrationLevel = 100;
+constexpr int kPlaneColumn = 6;
+constexpr int kSpecialsColumn = 7;
 
 struct Allowance {
     std::string_view key;
@@ -62,8 +64,8 @@ std::string getDropKey(int col) {
 std::string checkTopConfig(int col) {
     if (std::string scripted = getDropKey(col); !scripted.empty()) return scripted;
     const LevelManager& level = *LevelManager::instance;
-    if (level.iLev == kCelebrationLevel && col == 7) return code::kSkillFamily;
-    if (level.iLev == kCelebrationLevel && col == 6) return code::kSkillPlane;
+    if (level.iLev == kCelebrationLevel && col == kSpecialsColumn) return code::kSkillFamily;
+    if (level.iLev == kCelebrationLevel && col == kPlaneColumn) return code::kSkillPlane;
     if (!level.levelHeadRandm || col >= LevelManager::kSpawnColumns) return {};
     const std::optional<LevelManager::ColumnSpawn>& spawn =
         level.topDownData.at(static_cast<std::size_t>(col));

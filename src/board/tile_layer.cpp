@@ -13,6 +13,7 @@
 #include "frame/audio.h"
 #include "frame/draw_order.h"
 #include "frame/resources.h"
+#include "obstacles/breakage.h"
 #include "play/level_display.h"
 
 namespace ostrel {
@@ -20,7 +21,6 @@ namespace ostrel {
 namespace {
 
 constexpr double kProtectedMilliseconds = 200;
-constexpr float kBreakEffectSeconds = 2;
 constexpr float kPetalsScale = 0.6f;
 constexpr float kSpreadSeconds = 0.25f;
 
@@ -116,7 +116,7 @@ DownObj& DownGeneration::initDown(int row, int col, std::string_view code, doubl
 }
 
 bool DownGeneration::checktime(double crushtime) {
-    return crushtime != 0 && Ulti::gethaomiao() - crushtime < kProtectedMilliseconds;
+    return crushtime != 0 && Ulti::isRecent(crushtime, kProtectedMilliseconds);
 }
 
 bool DownGeneration::DesDownObj(int row, int col) {
@@ -130,7 +130,7 @@ bool DownGeneration::DesDownObj(int row, int col) {
     if (!cell(DataGameDownType::s_Anim).empty()) {
         instantiate(MyResources::GetDown_Anim(typeOf(code)), node())
             .setPosition(tile->node().position())
-            .destroy(kBreakEffectSeconds);
+            .destroy(kBreakSeconds);
     }
     if (code::isAnyOf(code, code::kGrass, code::kPetals)) credit(*tile);
     if (!cell(DataGameDownType::s_SoundName).empty())

@@ -36,7 +36,10 @@ std::vector<std::string> Table::keys() const {
 }
 
 const Table::Row* Table::find(std::string_view key) const {
-    const auto found = byKey_.find(key);
+    auto found = byKey_.find(key);
+    for (const TableLayout::Family& family : layout_.families) {
+        if (found == byKey_.end() && contains(key, family.part)) found = byKey_.find(family.reads);
+    }
     return found == byKey_.end() ? nullptr : found->second;
 }
 

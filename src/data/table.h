@@ -16,10 +16,17 @@ struct TableLayout {
     // A failed integer lookup either raises an error, or logs one of these lines and gives 0.
     enum class BadInteger { Fails, LogsBare, LogsDashed, LogsSpaced, LogsTight };
 
+    // A key that has no row, but contains `part`, reads as the row `reads`.
+    struct Family {
+        std::string_view part;
+        std::string_view reads;
+    };
+
     std::string_view name;
     std::span<const std::string_view> columns;
     UnknownRow unknownRow = UnknownRow::Fails;
     BadInteger badInteger = BadInteger::Fails;
+    std::span<const Family> families{};  // the first that fits holds
 };
 
 class Table final {
@@ -38,7 +45,7 @@ public:
 
     const std::vector<Row>& rows() const { return rows_; }
     std::vector<std::string> keys() const;
-    // Null when there is no such row.
+    // Null when neither the key nor its family has a row.
     const Row* find(std::string_view key) const;
     const std::string& text(std::string_view key, int column) const;
     int integer(std::string_view key, int column) const;

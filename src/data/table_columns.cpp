@@ -60,10 +60,18 @@ constexpr std::string_view kShopColumns[] = {
     "Reward05",    "Reward06",    "Reward07",  "Reward08",  "Reward09", "TimeSkill10",
     "TimeSkill11", "TimeSkill12", "skillnew1", "GooglePay", "appstore"};
 
+// The rules know these by a part of their code, so a level may use codes that the tables do not list.
+using Family = TableLayout::Family;
+constexpr Family kPieceFamilies[] = {{"NMB", "NMB1"}, {"NST", "NST1"}, {"MFG", "MFG1"}};
+constexpr Family kCoverFamilies[] = {{"NSUOXA", "NSUOXA"}, {"NSUOXB", "NSUOXB"}, {"NSUOXC", "NSUOXC"},
+                                     {"NSUOXD", "NSUOXD"}, {"NSUO", "NSUOA9"},   {"CL", "CL2"}};
+constexpr Family kTileFamilies[] = {{"IC", "ICE1"}};
+
 constexpr std::array kLayouts{
-    TableLayout{"DataGameObj", kGameObjColumns, UnknownRow::ReadsEmpty, BadInteger::LogsDashed},
-    TableLayout{"DataGameTop", kGameTopColumns, UnknownRow::Fails, BadInteger::LogsBare},
-    TableLayout{"DataGameDown", kGameDownColumns, UnknownRow::Fails, BadInteger::LogsSpaced},
+    TableLayout{"DataGameObj", kGameObjColumns, UnknownRow::ReadsEmpty, BadInteger::LogsDashed,
+                kPieceFamilies},
+    TableLayout{"DataGameTop", kGameTopColumns, UnknownRow::Fails, BadInteger::LogsBare, kCoverFamilies},
+    TableLayout{"DataGameDown", kGameDownColumns, UnknownRow::Fails, BadInteger::LogsSpaced, kTileFamilies},
     TableLayout{"DataGameFloor", kGameFloorColumns, UnknownRow::Fails, BadInteger::LogsBare},
     TableLayout{"DataGameCollect", kGameCollectColumns, UnknownRow::Fails, BadInteger::LogsTight},
     TableLayout{"DataGameAudio", kGameAudioColumns, UnknownRow::ReadsEmpty, BadInteger::LogsBare},

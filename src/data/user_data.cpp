@@ -213,7 +213,11 @@ void UserData::ClearHot() {
 
 void UserData::startTodaysHotOffer() {
     if (DB_Hot_TodayOpenState.get() || DB_PassLevel.get() < kHotOfferLevel) return;
-    startHotOffer(DB_GameDayCount.get() % 2 == 0 ? kHot1 : kHot2);
+    if (DB_GameDayCount.get() % 2 == 0) {
+        StartHot1();
+    } else {
+        StartHot2();
+    }
 }
 
 int UserData::DB_FishCount(int index, int value, bool isAddSave) {

@@ -27,6 +27,11 @@ double gethaomiao() {
     return static_cast<double>(utcMilliseconds());
 }
 
+bool isRecent(double stamp, double milliseconds) {
+    const double age = gethaomiao() - stamp;
+    return age >= 0 && age < milliseconds;
+}
+
 int nearestSecond(std::int64_t milliseconds) {
     // Saved times have 32 bits. Past their range the clock stands still, rather than jumping to 1901.
     const std::int64_t seconds = chrono::round<chrono::seconds>(chrono::milliseconds(milliseconds)).count();

@@ -17,6 +17,8 @@ inline constexpr int fishweiyutime = 1000;
 
 // Whole milliseconds since 1970, UTC. The board's time stamps.
 double gethaomiao();
+// Less than that long has passed since such a stamp. A clock that has been set back holds nothing up.
+bool isRecent(double stamp, double milliseconds);
 // "NowSeconds": seconds from 1970 to the local wall-clock time, rounded to the nearest.
 int GetNowTime();
 std::string GetTimeStamp();

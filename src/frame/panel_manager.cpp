@@ -154,12 +154,6 @@ void MyUiManager::CloseUI(std::string_view uiName) {
     if (const Ref<MyUIBase> panel = GetUI(uiName)) CloseUI(*panel);
 }
 
-void MyUiManager::closeAll() {
-    for (const Ref<MyUIBase>& panel : _1->values()) {
-        if (onScreen(panel)) panel->Hide();
-    }
-}
-
 void MyUiManager::DesUI(MyUIBase& UI) {
     const std::string& name = UI.node().name();
     if (UI.myUILayer != MyUILayer::_Mul) {

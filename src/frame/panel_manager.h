@@ -60,9 +60,6 @@ public:
         CloseUI(panelName(typeid(Panel)));
     }
 
-    // Hides every _nor panel at once. Panels outlive scenes, and those of one must not lie over a level.
-    static void closeAll();
-
     static void DesUI(MyUIBase& UI);
     static void ResetUI();
     // The _nor panels on screen.

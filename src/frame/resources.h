@@ -66,7 +66,6 @@ public:
     static constexpr std::string_view VskillAni0 = "Prefabs/VskillAni0";
     static constexpr std::string_view HskillAni0 = "Prefabs/HskillAni0";
     static constexpr std::string_view Flyfeijiobj1 = "Prefabs/Flyfeijiobj1";
-    static constexpr std::string_view stepFx = "Prefabs/stepFx";
     static constexpr std::string_view topChuangLianPrefab = "Prefabs/topChuangLianPrefab";
     static constexpr std::string_view h_Wave = "Prefabs/h_Wave";
 

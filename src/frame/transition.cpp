@@ -1,7 +1,6 @@
 #include "frame/transition.h"
 
 #include "engine/engine.h"
-#include "frame/panel_manager.h"
 
 namespace ostrel {
 
@@ -19,10 +18,6 @@ void Transition::LoadLevel(SceneType level, float duration, InLoad inLoad, bool 
     canvasObject = instantiate(LoadingObj::kTemplate, sceneRoot());
     auto& transition = canvasObject->add<Transition>();
     transition.run(transition.fade(level, duration, std::move(inLoad), isLoad));
-}
-
-void Transition::enterLevel() {
-    LoadLevel(SceneType::ZorvexGame, 1, MyUiManager::closeAll);
 }
 
 void Transition::onWake() {

@@ -25,8 +25,6 @@ public:
 
     // The old scene runs on until the bar is half full. A second call takes the place of the first.
     static void LoadLevel(SceneType level, float duration = 1, InLoad inLoad = {}, bool isLoad = true);
-    // Loads the selected level, and leaves behind whatever panels are still open.
-    static void enterLevel();
 
 private:
     void onWake() override;

@@ -17,6 +17,7 @@ namespace {
 constexpr int kReach = 9;  // cells
 constexpr float kLinkSeconds = 0.5f;
 constexpr float kWindSeconds = 0.6f;
+constexpr float kEndSoundSeconds = 1;
 // By the head's digit: up, down, left, right.
 constexpr Cell kSteps[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
 
@@ -97,8 +98,13 @@ bool Obj_DJ::claim(Obj& piece) {
 void Obj_DJ::Remove() {
     if (!hits_.checktime()) return;
     windIn();
-    // On the board's clock: the winch will have gone by then.
-    if (PD_Count()) ObjGeneration::instance->after(1, [] { AudioManage::Play3DME("mu3"); });
+    ObjGeneration::instance->run(IERemoveSound(this));
+}
+
+// Run by the board, for the winch may have gone by the end of the wait.
+Routine Obj_DJ::IERemoveSound(Ref<Obj_DJ> winch) {
+    co_await seconds(kEndSoundSeconds);
+    if (!winch || winch->PD_Count()) AudioManage::Play3DME("mu3");
 }
 
 void Obj_XDJ::onAttach() {

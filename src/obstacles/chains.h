@@ -45,6 +45,7 @@ public:
 private:
     void onAttach() override;
     bool claim(Obj& piece) override;
+    static Routine IERemoveSound(Ref<Obj_DJ> winch);
 
     Debounce hits_{100};
 };

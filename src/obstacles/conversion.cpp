@@ -21,6 +21,17 @@ namespace {
 
 constexpr int kLastConvertibleColour = 3;
 constexpr Vec2 kDip{-0.2f, -1};
+constexpr float kLaunchGapSeconds = 0.1f;
+// How often a sender, and an item that has missed, look for a piece to aim at.
+constexpr float kSenderPollSeconds = 0.3f;
+constexpr float kItemPollSeconds = 0.1f;
+
+// The same however far the item has to go.
+float flightSeconds() {
+    constexpr float kLeast = 0.135f;
+    constexpr float kPerRow = 0.09f;
+    return kLeast + kPerRow * static_cast<float>(ObjGeneration::instance->objArray.rows());
+}
 
 Picture pictureOf(Conversion kind) {
     switch (kind) {
@@ -68,8 +79,7 @@ Routine waitForTargets(std::vector<Cell>* targets, int count, float pause) {
 // One item, until it has changed a piece. While it has nowhere to go it has no flyer, so that a board with
 // nothing left to change can still come to rest.
 Routine moveto(Conversion kind, Vec2 from, Cell target) {
-    const float duration =
-        (static_cast<float>(ObjGeneration::instance->objArray.rows()) * 0.2f + 0.3f) * 0.45f;
+    const float duration = flightSeconds();
     for (std::vector<Cell> next;; target = next.front()) {
         Node& flyer = instantiate(FlyGeneration::flyPrefabNMAOZI, *FlyGeneration::instance->flyParent);
         flyer.setPosition(from).find("Img")->require<Sprite>().picture = pictureOf(kind);
@@ -84,7 +94,7 @@ Routine moveto(Conversion kind, Vec2 from, Cell target) {
 
         flyer.destroy();
         if (convert(kind, target)) co_return;
-        co_await waitForTargets(&next, 1, 0.1f);
+        co_await waitForTargets(&next, 1, kItemPollSeconds);
         if (next.empty()) co_return;
         from = to;
     }
@@ -94,11 +104,11 @@ Routine moveto(Conversion kind, Vec2 from, Cell target) {
 
 Routine sendConversions(Conversion kind, Vec2 start, int count) {
     std::vector<Cell> targets;
-    co_await waitForTargets(&targets, count, 0.3f);
+    co_await waitForTargets(&targets, count, kSenderPollSeconds);
     if (targets.empty()) co_return;
     for (const Cell target : targets) {
         FlyGeneration::instance->run(moveto(kind, start, target));
-        co_await seconds(0.1f);
+        co_await seconds(kLaunchGapSeconds);
     }
     AudioManage::Play3DME("magic_double");
 }

@@ -45,7 +45,7 @@ void obj_maozi::Add(int addcount) {
     flinch();
     AudioManage::Play3DME("charge_up");
     number += addcount;
-    gauge_.show(number);
+    showIndex(number);
     if (number < kChargesToFire) return;
     number = 0;
     LevelManager::instance->iAddcolorZ -= kItemsFired;
@@ -55,7 +55,11 @@ void obj_maozi::Add(int addcount) {
 
 Routine obj_maozi::MaoziSKill() {
     co_await sendConversions(Conversion::Violet, position(), kItemsFired);
-    gauge_.show(number);
+    showIndex(number);
+}
+
+void obj_maozi::showIndex(int index) const {
+    if (!close) gauge_.show(index);
 }
 
 void obj_maozi::closemz() {

@@ -32,6 +32,7 @@ public:
 private:
     void onAttach() override;
     Routine MaoziSKill();
+    void showIndex(int index) const;
 
     Ref<Sprite> hat_;
     Ref<Node> badge_;

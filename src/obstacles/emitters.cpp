@@ -23,6 +23,10 @@ constexpr float kRiseSeconds = 0.3f;
 constexpr Vec2 kRise{0, 1.5f};
 constexpr Vec2 kDip{-0.5f, -0.5f};
 constexpr float kFlightSpeed = 10;  // units a second
+// From the last launch until all the emitters of its kind shut or go.
+constexpr float kBuoysShutSeconds = 0.1f;
+constexpr float kWhalesGoSeconds = 1.5f;
+constexpr float kBinnaclesGoSeconds = 3;
 
 }  // namespace
 
@@ -83,7 +87,7 @@ void Obj_EScript::onAttach() {
 
 void Obj_EScript::open() {
     if (spend(LevelManager::instance->iNeCount, {code::kPostBuoy})) {
-        after(0.1f, [] { SkillManager::insance->CloseAllEmail(); });
+        after(kBuoysShutSeconds, [] { SkillManager::insance->CloseAllEmail(); });
     }
 }
 
@@ -100,7 +104,7 @@ void obj_GT::onAttach() {
 void obj_GT::open() {
     if (spend(LevelManager::instance->iNGTCount, {code::kWhale, &flyobj3::SetGT})) {
         forgiveGoal(code::kWhale);
-        after(1.5f, [] { SkillManager::insance->CloseAllGT(); });
+        after(kWhalesGoSeconds, [] { SkillManager::insance->CloseAllGT(); });
     }
 }
 
@@ -111,7 +115,7 @@ void ob_feid::onAttach() {
 void ob_feid::open(SkillType cause) {
     if (cause == SkillType::None) return;
     if (spend(LevelManager::instance->iFEIDCount, {code::kBinnacle, &flyobj3::SetHFEID})) {
-        after(3, [] { SkillManager::insance->CloseAllFEID(); });
+        after(kBinnaclesGoSeconds, [] { SkillManager::insance->CloseAllFEID(); });
     }
 }
 

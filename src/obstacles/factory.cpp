@@ -131,13 +131,10 @@ bool attachActive(Obj& piece, std::string_view key) {
     LevelManager& level = *LevelManager::instance;
     if (key == code::kPostBuoy) {
         piece.objscr = attach<Obj_EScript>(piece);
-        GameManager::instance->allEmail.push_back(piece.objscr);
     } else if (key == code::kBinnacle) {
         piece._feidie = attach<ob_feid>(piece);
     } else if (key == code::kWhale) {
         piece.objGt = attach<obj_GT>(piece);
-        GameManager::instance->allGT.push_back(piece.objGt);
-        level.isGT = true;
     } else if (code::isAnyOf(key, code::kFlapOpen, code::kFlapShut)) {
         piece.objHdj = attach<Obj_HDJ>(piece);
         piece.objHdj->SetInit(key == code::kFlapOpen);
@@ -160,7 +157,8 @@ bool attachActive(Obj& piece, std::string_view key) {
 
 }  // namespace
 
-bool attachObstacle(Obj& piece, std::string_view key, int /*row*/, int /*col*/) {
+bool attachObstacle(Obj& piece) {
+    const std::string_view key = piece.data.key;
     if (piece.data.type <= kColourBombType) return false;
     return attachLarge(piece, key) || attachLinked(piece, key) || attachActive(piece, key);
 }

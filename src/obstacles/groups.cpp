@@ -66,7 +66,7 @@ void Obj_BZ::ddall() const {
     AudioManage::Play3DME("obj_berrybox");
     Pieces group{piece()};
     ObjGeneration::instance->IsGroundBZ(group, cell().row, cell().col, piece().data.key);
-    for (const Ref<Obj>& member : group) bedOf(*member).flinch();
+    for (const Ref<Obj>& member : group) bedOf(*member).dd();
     if (!std::ranges::all_of(group, [](const Ref<Obj>& member) { return bedOf(*member).removestate; }))
         return;
 

@@ -40,6 +40,7 @@ public:
 private:
     void onAttach() override;
     void ddall() const;
+    void dd() { flinch(); }
     void RemoveMe() const;
 
     Ref<Node> yyq_;  // the dollar

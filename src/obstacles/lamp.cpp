@@ -12,6 +12,8 @@ constexpr int kColours = 4;
 constexpr const char* kBulbs[kColours] = {"obstacles/light_red", "obstacles/light_yellow",
                                           "obstacles/light_blue", "obstacles/light_green"};
 constexpr float kLightGap = 66;  // art pixels
+constexpr float kChangeDelay = 0.5f;
+constexpr float kFadeDelay = 0.05f;
 constexpr float kFadeStepSeconds = 0.08f;
 constexpr int kDimmestTenths = 7;
 
@@ -48,13 +50,13 @@ void obj_deng::changecolor() {
 }
 
 Routine obj_deng::IEChange() {
-    co_await seconds(0.5f);
+    co_await seconds(kChangeDelay);
     IEKey();
     co_await ChangeColorLine();
 }
 
 Routine obj_deng::ChangeColorLine() {
-    co_await seconds(0.05f);
+    co_await seconds(kFadeDelay);
     for (int tenths = 9; tenths >= kDimmestTenths; --tenths) {
         co_await seconds(kFadeStepSeconds);
         dimLights(tenths);

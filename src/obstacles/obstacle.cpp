@@ -35,10 +35,8 @@ bool FiringLog::admits(const Hit& hit) {
 }
 
 bool Debounce::checktime() {
-    const double now = Ulti::gethaomiao();
-    // A wall clock that has been set back must not lock the obstacle until it catches up.
-    if (now >= lasttime_ && now - lasttime_ < gap_) return false;
-    lasttime_ = now;
+    if (Ulti::isRecent(lasttime_, gap_)) return false;
+    lasttime_ = Ulti::gethaomiao();
     return true;
 }
 

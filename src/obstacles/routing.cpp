@@ -124,7 +124,11 @@ void Obj::RemoveCM() {
     const Obj* anchor = findAnchor(data.pos, &Obj::strawberryObj);
     if (anchor == nullptr) return;
     anchor->strawberryObj->Remove();
-    if (!anchor->strawberryObj->PD_Count()) clearBlock(*anchor);
+    anchor->DP_RemoveCMCount();
+}
+
+void Obj::DP_RemoveCMCount() const {
+    if (!strawberryObj->PD_Count()) clearBlock(*this);
 }
 
 void Obj::RemovePANZI(const Hit& hit) {
@@ -173,7 +177,7 @@ void Obj::RemoveBP(const Hit& hit) {
 }
 
 Routine Obj::IERmoveBP() {
-    bremove = true;
+    if (std::exchange(bremove, true)) co_return;
     co_await seconds(kFuseSeconds);
     _Obj_BP->RemoveOK();
     clearBlock(*this);
@@ -182,30 +186,39 @@ Routine Obj::IERmoveBP() {
 
 void Obj::RemoveNT(const Hit& hit) {
     Obj_NT& sponge = *spongeOf(*this);
-    if (sponge.Remove(hit) && !sponge.PD_Count()) RmoveNT(kFirstPopSeconds, true);
-}
-
-void Obj::RmoveNT(float delay, bool first) {
+    if (!sponge.Remove(hit) || sponge.PD_Count()) return;
     GameUI::instance->nttime = Ulti::gethaomiao();
-    run(IEremoveNT(delay, first));
+    run(IERmoveNT());
 }
 
-Routine Obj::IEremoveNT(float delay, bool first) {
+Routine Obj::IERmoveNT() {
+    co_await seconds(kFirstPopSeconds);
+    if (!isOnBoard()) co_return;
+    AudioManage::Play3DME("obj_berrybox");
+    popSponge();
+}
+
+void Obj::RmoveNT(float delay) {
+    GameUI::instance->nttime = Ulti::gethaomiao();
+    run(IEremoveNT(delay));
+}
+
+Routine Obj::IEremoveNT(float delay) {
     co_await seconds(delay);
     // Several neighbours can have set this cell off.
     if (!isOnBoard()) co_return;
+    GameUI::instance->nttime = Ulti::gethaomiao();
+    popSponge();
+}
+
+void Obj::popSponge() {
     spongeOf(*this)->RemoveOK();
-    if (first) {
-        AudioManage::Play3DME("obj_berrybox");
-    } else {
-        GameUI::instance->nttime = Ulti::gethaomiao();
-    }
     dismantle(*this);
 
     Pieces neighbours;
     ObjGeneration::instance->IsGroundNT(neighbours, data.pos.row, data.pos.col, data.key);
     float next = 0;
-    for (const Ref<Obj>& neighbour : neighbours) neighbour->RmoveNT(next += kNextPopSeconds, false);
+    for (const Ref<Obj>& neighbour : neighbours) neighbour->RmoveNT(next += kNextPopSeconds);
     DropManager::instance->StartDetectDrop();
 }
 

@@ -76,8 +76,7 @@ void GameUI::onStart() {
 }
 
 bool GameUI::groupsHavePopped() const {
-    const double sincePop = Ulti::gethaomiao() - nttime;
-    return sincePop < 0 || sincePop >= kGroupPopSettles;
+    return !Ulti::isRecent(nttime, kGroupPopSettles);
 }
 
 void GameUI::RefreshMoveStep() {

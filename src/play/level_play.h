@@ -13,9 +13,7 @@ namespace ostrel {
 
 class GoalBanner;
 class Obj;
-class Obj_EScript;
 class Obj_WJJ;
-class obj_GT;
 class obj_deng;
 struct AnimationEvent;
 
@@ -50,8 +48,6 @@ public:
     // The piece factory lists these as it makes them.
     std::vector<Ref<Obj_WJJ>> allwjj;
     std::vector<Ref<obj_deng>> alldeng;
-    std::vector<Ref<Obj_EScript>> allEmail;
-    std::vector<Ref<obj_GT>> allGT;
 
     // --- Input (touch_input.cpp)
 

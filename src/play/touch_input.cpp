@@ -83,9 +83,7 @@ bool GameManager::takesTouch() const {
 }
 
 bool GameManager::CheckQuic() const {
-    // A clock that has been set back must not keep the board locked.
-    const double sinceRelease = Ulti::gethaomiao() - uptime_;
-    return sinceRelease >= 0 && sinceRelease < kReleaseLock;
+    return Ulti::isRecent(uptime_, kReleaseLock);
 }
 
 void GameManager::ClearSelect() {

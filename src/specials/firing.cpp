@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "board/codes.h"
+#include "data/utilities.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
 #include "frame/draw_order.h"
@@ -102,7 +103,7 @@ void SkillManager::Skill_Trigger(const Ref<Obj>& obj) {
 }
 
 bool SkillManager::isSpared(const Obj& piece) {
-    return piece.isSpecial() && isRecent(piece.SkillTime, kSparedMilliseconds);
+    return piece.isSpecial() && Ulti::isRecent(piece.SkillTime, kSparedMilliseconds);
 }
 
 void SkillManager::RemoveObj(Ref<Obj> desObj, const Ref<Obj>& obj, SkillType isSkill,

@@ -29,11 +29,6 @@ std::string lineSkillId(const Obj& piece) {
     return own.empty() || own == kNoSkillId ? newSkillId("HV") : own;
 }
 
-bool isRecent(double stamp, double milliseconds) {
-    const double age = Ulti::gethaomiao() - stamp;
-    return age >= 0 && age < milliseconds;
-}
-
 void removeUnfired(const Ref<Obj>& piece, SkillType cause, const std::string& skillid) {
     if (!board_view::canBeHit(piece)) return;
     piece->data.objState = ObjState::ReMoveIng;

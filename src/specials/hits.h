@@ -21,9 +21,6 @@ std::string newSkillId(std::string_view tag);
 // A line piece's wave goes by the piece's own id, if it has one.
 std::string lineSkillId(const Obj& piece);
 
-// Less than that long has passed since the time stamp. A clock that has been set back holds nothing up.
-bool isRecent(double stamp, double milliseconds);
-
 // Hands a piece to the removal pipeline, without firing it if it is special.
 void removeUnfired(const Ref<Obj>& piece, SkillType cause, const std::string& skillid = kNoSkillId);
 // Balloons above a hit cell wait a move before they rise.

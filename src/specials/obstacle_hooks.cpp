@@ -22,7 +22,6 @@ constexpr int kItemsPerLauncher = 3;
 constexpr float kHoverSeconds = 0.5f;  // an item with nowhere to go waits this long, and looks again
 constexpr float kClosingEffectSeconds = 2;
 constexpr double kOysterOpenMilliseconds = 5000;
-constexpr double kLongAgo = -20000;
 
 float itemFlightSeconds() {
     return (static_cast<float>(board_view::rows()) * 0.2f + 0.3f) * 0.45f;
@@ -108,7 +107,7 @@ void SkillManager::ChangeDL() {
             piece->data.key = code::kOysterShut;
             piece->img->picture = MyResources::GetObjImg(slot::kShutOyster);
         }
-        piece->dltime = kLongAgo;
+        piece->dltime = 0;
     }
 }
 

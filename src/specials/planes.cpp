@@ -73,7 +73,7 @@ Routine SkillManager::SkillRemoveIE_X(Ref<Obj> obj) {
     }
     co_await seconds(kFiringTail);
     TriggerSkillEnd();
-    while (isRecent(flytime, kGravityAfterMilliseconds)) co_await seconds(kPollSeconds);
+    while (Ulti::isRecent(flytime, kGravityAfterMilliseconds)) co_await seconds(kPollSeconds);
     requestGravity();
 }
 
@@ -132,7 +132,7 @@ void SkillManager::movetoRemove2Obj(Node& plane, Cell target, SkillType kind) {
 }
 
 Routine SkillManager::feijioneIE(Ref<Node> plane, int time) {
-    while (isRecent(*lastFeijiOne, time)) co_await seconds(kPollSeconds);
+    while (Ulti::isRecent(*lastFeijiOne, time)) co_await seconds(kPollSeconds);
     aimPlane(*plane, 0);
 }
 

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 std::array<int, 3> borderOf(const std::set<Cell>& floor) {
     std::map<EdgeType, int> counts;
     for (const Cell cell : floor) {
-        for (const BorderPiece& piece : borderAround(cell, [&](Cell at) { return floor.contains(at); })) {
+        for (const EdgeObj& piece : borderAround(cell, [&](Cell at) { return floor.contains(at); })) {
             ++counts[piece.type];
         }
     }
@@ -168,6 +168,10 @@ TEST_F(LayersTest, ANewTileIgnoresHitsForAMoment) {
     wait(0.1);
     EXPECT_TRUE(tiles().DesDownObj(0, 0));
     EXPECT_EQ(goalLeft(), 2);
+
+    tiles().initDown(0, 1, "NZC1", Ulti::gethaomiao());
+    drive("skip -3600");
+    EXPECT_TRUE(tiles().DesDownObj(0, 1)) << "a clock that is set back must not protect it for an hour";
 }
 
 TEST_F(LayersTest, CoralSpreadsThroughAMatchAndCountsOnceForEachCell) {

@@ -70,7 +70,7 @@ TEST_F(RefillTest, AColumnHoldsOneItemToBringDownAtATime) {
 
 TEST_F(RefillTest, TheAssistCompletesOneShapeForEachPointAboveOne) {
     load("board\n BoC\n DoB\n DoA\n CAB");
-    LevelManager::instance->gemSpawnChanceSkill = {{"X", 1, 0, {}}};
+    LevelManager::instance->gemSpawnChanceSkill = {{"X", 1}};
     LevelManager::DropCreateSkill = 2;
     EXPECT_THAT(keysFor({{1, 1}, {2, 1}, {3, 1}}), ElementsAre("D", "D", testing::_));
     EXPECT_EQ(*LevelManager::DropCreateSkill, 1);
@@ -81,7 +81,7 @@ TEST_F(RefillTest, TheAssistCopiesNothingButColoursAndEndsWithOnlyTheFreeShapeWe
     load("goals NPIG:1\n spawn NPIG 0\n board\n oo\n oo\n oo\n oo");
     const std::vector<Cell> cells{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     for (const char* letter : {"X", "S"}) {
-        LevelManager::instance->gemSpawnChanceSkill = {{letter, 1, 0, {}}};
+        LevelManager::instance->gemSpawnChanceSkill = {{letter, 1}};
         LevelManager::DropCreateSkill = 2;
         EXPECT_EQ(std::ranges::count(keysFor(cells), "NPIG"), 2) << letter;
         EXPECT_EQ(*LevelManager::DropCreateSkill, 2);

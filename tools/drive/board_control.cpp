@@ -84,7 +84,6 @@ void startLevel(Driver& driver, int number, bool sideEvent) {
     LevelManager::hd100 = sideEvent;
     LevelManager::setLevel(number);
     loadScene(sceneName(SceneType::ZorvexGame));
-    // Before the load, since a timed level opens a panel of its own as it starts.
     driver.runFrames(2);
 }
 

@@ -21,7 +21,7 @@ void playNextLevel() {
     settings().setInt(kLevelBorrowed, 1);
     LevelManager::setLevel(kNextLevel.get());
     LevelManager::hd100 = true;
-    Transition::enterLevel();
+    Transition::LoadLevel(SceneType::ZorvexGame);
 }
 
 void leave() {

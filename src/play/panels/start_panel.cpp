@@ -162,7 +162,7 @@ void PlayPanel::AdEnterGame() {
 void PlayPanel::loadSelectedLevel() {
     LevelManager::hd100 = false;
     LevelManager::setLevel(selectLevel);
-    Transition::enterLevel();
+    Transition::LoadLevel(SceneType::ZorvexGame);
 
     DataManager::playUsePropsList->clear();
     for (const Ref<PlayPropsItem>& slot : playPropsItems) {
