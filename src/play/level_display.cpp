@@ -42,7 +42,8 @@ void nudge(Node& counter, float scale) {
 }  // namespace
 
 void GameUI::Init() {
-    levelText->setText(translate("Lv.*", UserData::DB_SelectLevel.get() + UserData::PassLevelOld1.get()));
+    levelText->setText(
+        translate("Lv.*", saturatingAdd(UserData::DB_SelectLevel.get(), UserData::PassLevelOld1.get())));
     forgetLastResult();
     PayManager::EnterGame();
 

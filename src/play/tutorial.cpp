@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/level_files.h"
+#include "data/stored_value.h"
 #include "engine/engine.h"
 #include "platform/bridge.h"
 #include "play/level_display.h"
@@ -40,7 +41,7 @@ std::string scriptOfLevel() {
 // Counts this start, and answers whether it is the level's first.
 bool countStart() {
     const std::string key = startsKey();
-    const int starts = settings().getInt(key) + 1;
+    const int starts = saturatingAdd(settings().getInt(key), 1);
     settings().setInt(key, starts);
     return starts == 1;
 }

@@ -75,7 +75,7 @@ TEST_F(LevelTest, CodesThatOnlyTheirFamilyNamesArePlayable) {
     Json& board = json["board"];
     board["obj"][2] = {"A_B#0#@#@", "A#0#@#@", "B#0#@#@", "A_B#0#@#@"};
     board["obj"][1][2] = "MFG#0#@#@";
-    board["down"][2][0] = "ICE";
+    board["down"][2][1] = "ICE";
     board["top"][0] = {"CL1", "N", "NSUOXB1", "NSUOB"};
     board["top"][1][0] = "CL";
     board["portals"][1][3] = "B#0";
@@ -86,7 +86,7 @@ TEST_F(LevelTest, CodesThatOnlyTheirFamilyNamesArePlayable) {
     swap({0, 3}, {0, 2});
     wait(0.3);
     EXPECT_EQ(count("A_B"), 0);
-    EXPECT_EQ(tileAt({0, 0}), "");
+    EXPECT_EQ(tileAt({0, 1}), "");
     EXPECT_EQ(coverAt({1, 0}), "");
 }
 

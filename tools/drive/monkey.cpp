@@ -35,8 +35,9 @@ constexpr std::array<std::string_view, 7> kTexts{
 constexpr std::array kClockJumps{1, 45, 1800, 3600, 86'400, 3 * 86'400, 400 * 86'400};
 constexpr std::array kWindowSizes{Vec2{720, 1280}, Vec2{720, 1680}, Vec2{960, 1280}, Vec2{1920, 1080},
                                   Vec2{200, 300}};
-constexpr std::array<std::string_view, 9> kRiches{"Coin", "FishCoin", "CatFoodCount", "WubLoveCount", "wubGetLoveInfinite",
-    "NSkilltime", "PropsSkill", "PlayPropsSkill", "payoks_"};
+constexpr std::array<std::string_view, 9> kRiches{"Coin",         "FishCoin",           "CatFoodCount",
+                                                  "WubLoveCount", "wubGetLoveInfinite", "NSkilltime",
+                                                  "PropsSkill",   "PlayPropsSkill",     "payoks_"};
 // In frames. The short ones land in the middle of things, the long ones let them end.
 constexpr std::array kPauses{0, 0, 0, 1, 2, 4, 8, 12, 20, 30, 40, 70};
 
@@ -80,15 +81,15 @@ private:
 
     const Habit& chooseHabit() {
         static constexpr Habit kHabits[] = {
-            {&Monkey::pressButton, 560, 70},  {&Monkey::pressTwoButtons, 50, 10},
-            {&Monkey::tapAnywhere, 110, 60},  {&Monkey::dragAnywhere, 70, 30},
-            {&Monkey::halfGesture, 30, 30},   {&Monkey::pressBack, 50, 10},
-            {&Monkey::pressKey, 15, 10},      {&Monkey::type, 15, 2},
-            {&Monkey::jumpClock, 15, 10},     {&Monkey::changeHost, 15, 5},
-            {&Monkey::disturbWindow, 10, 5},  {&Monkey::linger, 20, 10},
-            {&Monkey::relaunch, 1, 1},        {&Monkey::makeGoodMove, 10, 550},
-            {&Monkey::touchBoard, 10, 190},   {&Monkey::playLevelOut, 0, 4},
-{&Monkey::loseEverything, 1, 0},
+            {&Monkey::pressButton, 560, 70}, {&Monkey::pressTwoButtons, 50, 10},
+            {&Monkey::tapAnywhere, 110, 60}, {&Monkey::dragAnywhere, 70, 30},
+            {&Monkey::halfGesture, 30, 30},  {&Monkey::pressBack, 50, 10},
+            {&Monkey::pressKey, 15, 10},     {&Monkey::type, 15, 2},
+            {&Monkey::jumpClock, 15, 10},    {&Monkey::changeHost, 15, 5},
+            {&Monkey::disturbWindow, 10, 5}, {&Monkey::linger, 20, 10},
+            {&Monkey::relaunch, 1, 1},       {&Monkey::makeGoodMove, 10, 550},
+            {&Monkey::touchBoard, 10, 190},  {&Monkey::playLevelOut, 0, 4},
+            {&Monkey::loseEverything, 1, 0},
         };
         const bool onBoard = levelIsOpen();
         const auto weightOf = [onBoard](const Habit& habit) {
@@ -97,7 +98,8 @@ private:
         int total = 0;
         for (const Habit& habit : kHabits) total += weightOf(habit);
         int drawn = random_.integer(0, total);
-        return *std::ranges::find_if(kHabits, [&](const Habit& habit) { return (drawn -= weightOf(habit)) < 0; });
+        return *std::ranges::find_if(kHabits,
+                                     [&](const Habit& habit) { return (drawn -= weightOf(habit)) < 0; });
     }
 
     // --- The pointer ---
@@ -156,7 +158,8 @@ private:
 
     // Whatever comes next finds a finger still down, or one lifted that never was.
     void halfGesture() {
-        const Kind kind = anyOf(std::array{Kind::PointerDown, Kind::PointerMove, Kind::PointerUp, Kind::Wheel});
+        const Kind kind =
+            anyOf(std::array{Kind::PointerDown, Kind::PointerMove, Kind::PointerUp, Kind::Wheel});
         const std::optional<ReachableButton> button = oneIn(2) ? chooseButton() : std::nullopt;
         note("pointer event {} on {}", static_cast<int>(kind), button ? button->handler : "anything");
         sendInput({kind, button ? button->at : anyPoint(), random_.real(-5, 5)});
@@ -242,9 +245,11 @@ private:
         Settings& save = driver_.settings();
         for (const auto& entry : StringMap<Settings::Value>(save.all())) {
             const auto begins = [&entry](std::string_view start) { return entry.first.starts_with(start); };
-            if (std::ranges::any_of(kRiches, begins) && !contains(entry.first, "OpenState")) save.setInt(entry.first, 0);
+            if (std::ranges::any_of(kRiches, begins) && !contains(entry.first, "OpenState"))
+                save.setInt(entry.first, 0);
         }
-        save.setInt("WubFullLoveTime", Ulti::GetNowTime() + random_.integer(0, 6) * UserData::ResLoveTime);
+        save.setInt("WubFullLoveTime",
+                    saturatingAdd(Ulti::GetNowTime(), random_.integer(0, 6) * UserData::ResLoveTime));
         relaunch();
     }
 
@@ -266,7 +271,8 @@ private:
             if (driver_.hostBehaviour().answers != HostBehaviour::Answers::Manual) break;
             if (call.method == "playvideo") answerLater({"VideoAdCallBack"});
             if (call.method == "gppay")
-                answerLater({oneIn(5) ? "payerror" : "payoksendreward", std::get<std::string>(call.arguments[0])});
+                answerLater(
+                    {oneIn(5) ? "payerror" : "payoksendreward", std::get<std::string>(call.arguments[0])});
         }
         for (const LateAnswer& answer : lateAnswers_) {
             if (answer.action != action_) continue;

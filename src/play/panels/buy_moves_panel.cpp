@@ -35,9 +35,9 @@ bool hasHadEnoughVideos() {
     constexpr int kManyVideosInADay = 30;
     constexpr int kSeasonedLevel = 200;
 
-    const int boosters = UserData::DB_PropsSkill(PropsSkillType::PropsSkill_0) +
-                         UserData::DB_PropsSkill(PropsSkillType::PropsSkill_1) +
-                         UserData::DB_PropsSkill(PropsSkillType::PropsSkill_2);
+    const std::int64_t boosters = std::int64_t{UserData::DB_PropsSkill(PropsSkillType::PropsSkill_0)} +
+                                  UserData::DB_PropsSkill(PropsSkillType::PropsSkill_1) +
+                                  UserData::DB_PropsSkill(PropsSkillType::PropsSkill_2);
     const bool wellOff = UserData::DB_Coin.get() > kManyCoins || boosters > kManyBoosters;
     const bool regular = settings().getInt(videosTodayKey()) > kManyVideosInADay ||
                          UserData::DB_PassLevel.get() > kSeasonedLevel;

@@ -39,7 +39,8 @@ void PlayPanel::Show(const PanelArgs& objs) {
     instance = this;
     checkdownbtn();
     selectLevel = UserData::DB_SelectLevel.get();
-    levelText->setText(translate("Level") + std::to_string(selectLevel + UserData::PassLevelOld1.get()));
+    levelText->setText(translate("Level") +
+                       std::to_string(saturatingAdd(selectLevel, UserData::PassLevelOld1.get())));
     MyUIBase::Show(objs);
 
     const bool unlocking = !UserData::DB_PlayPropsSkill_OpenState.get() &&

@@ -224,7 +224,7 @@ void wubWinPanel::ClickStarBox() {
 void wubWinPanel::Close() {
     if (std::exchange(continued_, true)) return;
     for (const Ref<Node>& control : {hand, closeBtObj, boxButton_}) control->setActive(false);
-    UserData::DB_SelectLevel.set(GameUI::instance->nowplaylevel + 1);
+    UserData::DB_SelectLevel.set(saturatingAdd(GameUI::instance->nowplaylevel, 1));
 
     // Each of these two opens the start panel as it closes.
     if (const std::optional<PropsSkillType> booster = boosterToAnnounce()) {
