@@ -168,8 +168,8 @@ constexpr ManifestRow kRows[] = {
     {objSprites, 139, "obstacles/goblet"},
 
     // Goal icons and the colour plates behind flying goal items.
-    {targetSprites, 0, "board/coral_bed"},
-    {targetSprites, 1, "board/otter_1x1"},
+    {targetSprites, 0, "board/coral_goal"},
+    {targetSprites, 1, "board/otter_goal"},
     {targetSprites, 2, "board/pearl_shell"},
     {targetSprites, 3, "board/seahorse"},
     {targetSprites, 4, "board/bottle_4"},

@@ -82,6 +82,7 @@ void GameUI::PlayGoods(std::string_view str) {
     static constexpr std::array kAll{kGood, kGreat, kPerfect, kUnbelievable};
     const auto* praise = std::ranges::find(kAll, str, &Praise::clip);
     if (praise == kAll.end()) fail("There is no praise called {}", str);
+    if (winAnim->active()) return;  // the banner has the stage
     if (animation_Good) animation_Good->node().destroy();
     Node& word = instantiate(
         "Praise", [praise](Node& root) { layOutPraise(root, *praise); }, node());

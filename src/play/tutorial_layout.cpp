@@ -46,7 +46,7 @@ void GuideUI::layOut() {
                 ON_CLICK(GuideUI::ClickNextStepIE));
     Node& speech = kit::card(panel, kSpeechAt, kSpeechSize, kit::Card::Speech);
     kit::group(speech, {-kSpeechSize.x / 2 - 5, 0}).setRotation(-90).add<Sprite>("ui/speech_tail");
-    guiWarnText_ = kit::label(speech, {0, 2}, kSpeechSize - Vec2{60, 52}, kit::ink(32));
+    guiWarnText_ = kit::label(speech, {0, 2}, kSpeechSize - Vec2{60, 52}, kit::ink(37));
     kit::button(kit::group(*scenery_, kSkipAt).setAnchor(anchor::kTop), {},
                 {.hue = kit::Hue::Teal, .size = {136, 64}, .caption = "Skip"}, ON_CLICK(GuideUI::Skip));
 

@@ -4,6 +4,7 @@
 #include "frame/audio.h"
 #include "frame/kit/kit.h"
 #include "frame/puppets.h"
+#include "play/level_display.h"
 
 namespace ostrel {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr float kEntrySeconds = 0.4f;
 constexpr float kStaySeconds = 1.5f;
 constexpr float kExitSeconds = 0.3f;
+constexpr float kPraiseExitSeconds = 0.15f;
 
 ParticleStyle confetti() {
     return {.pictures = {"effects/star", "effects/spark", "effects/bubble"},
@@ -32,6 +34,8 @@ ParticleStyle confetti() {
 
 void winshike::onStart() {
     AudioManage::PlayME("wintime");
+    if (const Ref<Animator> praise = GameUI::instance->animation_Good)
+        tween::scale(praise->node(), 0, kPraiseExitSeconds);
     Node& shade = node().addChild("Shade").fillParent().setAlpha(0);
     shade.add<Image>(rgb(0x041a3d, 0.5f));
     Sequence()
