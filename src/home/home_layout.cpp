@@ -26,8 +26,8 @@ constexpr std::array<PageLook, home_page::kCount> kPages{{{"home/tab_shop", "Sho
                                                           {"home/tab_map", "Map"},
                                                           {"home/tab_ranks", "Ranking"}}};
 
-constexpr float kColumnInset = 62;
-constexpr float kRowPitch = 118;
+constexpr float kColumnInset = 68;
+constexpr float kRowPitch = 124;
 
 // A line across the top or the bottom of its parent.
 Node& strip(Node& parent, std::string name, float edge) {
@@ -89,7 +89,7 @@ void LevelSceneUI::layOutPages() {
         if (page != home_page::kMain && page != home_page::kMaps)
             background.add<Image>("home/wall", Image::Fit::Cover);
     }
-    shopObj = content->addChild("Shop");
+    shopObj = content->addChild("Shop").setClips(true);
     soldiersObj = content->addChild("Scenes").setActive(false);
     mainObj = content->addChild("Main").setClips(true);
     skillObj = content->addChild("Maps").setClips(true);
@@ -117,7 +117,7 @@ void LevelSceneUI::layOutMainPage() {
 
 void LevelSceneUI::layOutTopStrip() {
     constexpr float kFirstRow = -TopUIPanel::kHeight - 64;
-    constexpr float kBoxPitch = 150;
+    constexpr float kBoxPitch = 146;
     constexpr float kBoxScale = 0.88f;
     topTrs = strip(*panelGroup, "Top", 1);
 
@@ -150,7 +150,7 @@ void LevelSceneUI::layOutTopStrip() {
 
 void LevelSceneUI::layOutBottomStrip() {
     constexpr float kPlayRow = kBottomBarHeight + 102;
-    constexpr float kSideRow = kPlayRow + 146;
+    constexpr float kSideRow = kPlayRow + 168;
     Node& bottom = strip(*panelGroup, "Bottom", 0);
 
     levelBtAnim = kit::group(bottom, {0, kPlayRow});
@@ -174,7 +174,7 @@ void LevelSceneUI::layOutBottomStrip() {
                         .node;
     fishtips = kit::redDot(*buyFishButton, SideButton::kBadgeAt);
 
-    Node& right = rightColumn(bottom, kSideRow + 14);
+    Node& right = rightColumn(bottom, kSideRow);
     const auto feedButton = [&] {
         return addSideButton(right, {}, "home/fish_food", "Feed", ON_CLICK(LevelSceneUI::clickdownweiyu));
     };

@@ -7,8 +7,8 @@ namespace ostrel {
 SideButton addSideButton(Node& parent, Vec2 at, Picture icon, std::string_view caption,
                          ClickHandler onClick) {
     Node& button = kit::pressable(parent, at, {112, 112}, std::move(onClick));
-    button.addChild("Bubble").add<Sprite>("home/side_button");
-    Image& picture = kit::icon(button, icon, {0, 12}, 84);
+    button.addChild("Bubble", {0, -3}).setScale(0.88f).add<Sprite>("home/side_button");
+    Image& picture = kit::icon(button, icon, {0, 7}, 74);
     button.addChild("Plate", {0, -41}).add<Sprite>("home/side_plate");
     return {button, picture, kit::caption(button, caption, {0, -40}, {106, 30}, kit::outlined(20))};
 }

@@ -51,6 +51,24 @@ private:
     Ref<ScrollView> list_;
 };
 
+// A label fits the square round its badge; a long count must be smaller still to stay on the disc.
+class BadgeDigits final : public Component {
+public:
+    static constexpr float kFullSize = 27;
+
+    BadgeDigits(Label& count, Hue hue) : count_(count), hue_(hue) {}
+
+    void onBeforeDraw() override {
+        constexpr float kSmallSize = 19;
+        const float size = count_->text().size() > 2 ? kSmallSize : kFullSize;
+        if (size != count_->style().size) count_->setStyle(outlined(size, hue_));
+    }
+
+private:
+    Ref<Label> count_;
+    Hue hue_;
+};
+
 }  // namespace
 
 Node& group(Node& parent, Vec2 at, Vec2 size) {
@@ -82,7 +100,9 @@ Label& ribbon(Node& parent, std::string_view key, Vec2 at, float width) {
 
 Label& countBadge(Node& parent, Vec2 at, Hue hue) {
     Node& badge = image(parent, slabPicture("round", hue), at, {60, 62}).node();
-    return badge.add<Label>("", outlined(27, hue));
+    auto& count = badge.add<Label>("", outlined(BadgeDigits::kFullSize, hue));
+    badge.add<BadgeDigits>(count, hue);
+    return count;
 }
 
 Node& redDot(Node& parent, Vec2 at) {

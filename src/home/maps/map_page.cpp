@@ -28,6 +28,15 @@ MapPage& MapPage::addTo(Node& page) {
 }
 
 void MapPage::onWake() {
+    // The map fades into deep water under the counters, which would be lost among its stones and corals.
+    node()
+        .addChild("Shade", {0, 4})
+        .setAnchors({0, 1}, {1, 1})
+        .setPivot(anchor::kTop)
+        .setSize({8, 280})
+        .setOrder(draw_order::kHomeButtons - 1)
+        .add<Image>("home/top_shade");
+
     Node& tabs = node().addChild("Switch", {0, -TopUIPanel::kHeight - 56}).setAnchor(anchor::kTop);
     tabs.setOrder(draw_order::kHomeButtons);
     kit::image(tabs, "ui/plate", {0, 2}, {452, 100}).node().setBlocksPointer(true);

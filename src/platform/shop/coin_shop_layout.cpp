@@ -30,7 +30,7 @@ constexpr std::array<Shelf, BuyGoldPanel_Manager::buyKey.size()> kShelves{{
 }};
 
 constexpr float kCardWidth = 672;
-constexpr float kBundleRow = 330;
+constexpr float kBundleRow = 360;
 constexpr float kCoinRow = 150;
 constexpr float kListTop = 96;  // the list slides under the awning
 constexpr float kAwningOverhang = 66;
@@ -48,8 +48,8 @@ void addExtras(Node& well, const RewardControl& contents) {
     const bool oneLine = count <= kMostInOneLine;
     const int perLine = oneLine ? count : (count + 1) / 2;
     for (int i = 0; i < count; ++i) {
-        const Vec2 at = kit::placeInLines(i, count, perLine, {oneLine ? 96.0f : 122.0f, 84});
-        kit::rewardIcon(well, at, oneLine ? 92 : 80).show(contents.typeAt(i + 1), contents.lnum.at(i + 1));
+        const Vec2 at = kit::placeInLines(i, count, perLine, {oneLine ? 96.0f : 122.0f, 94});
+        kit::rewardIcon(well, at, oneLine ? 92 : 86).show(contents.typeAt(i + 1), contents.lnum.at(i + 1));
     }
 }
 
@@ -84,14 +84,14 @@ void BuyGoldPanel_Manager::addBundle(Node& row, int index) {
     const Shelf& shelf = kShelves.at(index);
     const RewardControl contents = PayManager::GetRewardList(buyKey.at(index));
     kit::slab(row, {}, {kCardWidth, kBundleRow - 6}, shelf.hue, kit::Shape::Tile);
-    Node& card = kit::card(row, {0, 50}, {kCardWidth - 32, 208}, kit::Card::Cream);
-    kit::icon(card, "ui/halo", {-204, 8}, 220).colour = rgb(0xffd65a);
-    kit::icon(card, shelf.picture, {-204, 22}, 196);
-    kit::label(card, {-204, -62}, {200, 60}, kit::outlined(44, kit::Hue::Gold), coinsOf(contents));
-    addExtras(kit::card(card, {104, 4}, {400, 176}), contents);
+    Node& card = kit::card(row, {0, 50}, {kCardWidth - 32, 238}, kit::Card::Cream);
+    kit::icon(card, "ui/halo", {-208, 26}, 200).colour = rgb(0xffd65a);
+    kit::icon(card, shelf.picture, {-208, 34}, 172);
+    kit::label(card, {-208, -72}, {200, 60}, kit::ink(42), coinsOf(contents));
+    addExtras(kit::card(card, {104, 4}, {400, 202}), contents);
 
-    kit::caption(row, shelf.name, {-112, -92}, {380, 64}, kit::outlined(38, shelf.hue, Align::Left));
-    priceButton(row, {204, -96}, kPriceSize, std::string(buyKey.at(index)),
+    kit::caption(row, shelf.name, {-112, -107}, {380, 64}, kit::outlined(38, shelf.hue, Align::Left));
+    priceButton(row, {204, -111}, kPriceSize, std::string(buyKey.at(index)),
                 ON_CLICK(BuyGoldPanel_Manager::Buy, index));
 }
 

@@ -73,7 +73,7 @@ void PhbUI::makeRows() {
 
 void PhbNamePanel::layOut() {
     Node& page =
-        kit::dialog(*this, {.title = "Your name", .page = {544, 620}, .close = ON_CLICK(PhbNamePanel::Close)})
+        kit::dialog(*this, {.title = "Your name", .page = {576, 620}, .close = ON_CLICK(PhbNamePanel::Close)})
             .page;
     addExhibit(addSeaWindow(page), "shop/name_scroll", 210);
     kit::caption(page, "What shall the other divers call you?", {0, 18}, {484, 76}, kit::ink(29));
