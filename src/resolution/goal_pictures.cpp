@@ -34,6 +34,13 @@ constexpr OwnPicture kOwnPictures[] = {
 };
 constexpr int kFlyingBalloon = 10;
 
+// These tiles are drawn plain, to lie behind pieces, and would be bare squares on their own.
+Picture tileIcon(Picture tile) {
+    if (tile == Picture("board/grass_1")) return "board/grass_goal";
+    if (tile == Picture("board/coral_bed")) return "board/coral_goal";
+    return tile;
+}
+
 }  // namespace
 
 Picture goalPicture(std::string_view key) {
@@ -46,7 +53,8 @@ Picture goalPicture(std::string_view key) {
         return MyResources::GetTopImg(DataGameTop::GetKeyAndType_Int(key, DataGameTopType::type));
     }
     if (DataGameDown::has(key)) {
-        return MyResources::GetDownImg(DataGameDown::GetKeyAndType_Int(key, DataGameDownType::type));
+        return tileIcon(
+            MyResources::GetDownImg(DataGameDown::GetKeyAndType_Int(key, DataGameDownType::type)));
     }
     fail("the goal \"{}\" is no piece, cover or tile", key);
 }

@@ -34,6 +34,7 @@ constexpr int kPiggyBankCoins = 100;
 constexpr int kFewestWinsPerOffer = 20;
 constexpr int kMostWinsPerOffer = 29;
 constexpr float kCatVoiceDelay = 5;
+constexpr float kBannerExitSeconds = 0.2f;
 constexpr float kCollectingSeconds = 2;
 constexpr float kFlyerInterval = 0.2f;
 constexpr float kFlyerStepSeconds = 0.2f;
@@ -224,6 +225,7 @@ void wubWinPanel::ClickStarBox() {
 void wubWinPanel::Close() {
     if (std::exchange(continued_, true)) return;
     for (const Ref<Node>& control : {hand, closeBtObj, boxButton_}) control->setActive(false);
+    tween::fade(*banner_, 0, kBannerExitSeconds);  // it would show around the next panel's title
     UserData::DB_SelectLevel.set(saturatingAdd(GameUI::instance->nowplaylevel, 1));
 
     // Each of these two opens the start panel as it closes.

@@ -55,6 +55,7 @@ private:
 
     std::vector<Ref<Node>> stars;
     std::vector<Ref<Node>> flyStars;
+    Ref<Node> banner_;
     Ref<Label> scoreText;
     Ref<Label> coinText;  // the balance
     Ref<Label> addCoinText;

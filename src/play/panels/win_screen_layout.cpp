@@ -39,8 +39,8 @@ void wubWinPanel::layOut() {
     bg->addChild("Water").fillParent().add<Image>("panels/bright_water");
     kit::rays(stage, {0, 200}, 1250, rgb(0xe4fff4, 0.6f));
     kit::risingBubbles(stage, {0, -700}, 720, 1300);
-    Node& banner = *kit::ribbon(stage, "Well done!", {0, 386}, 640).node().parent();
-    kit::bob(banner, 4, 3.4f);
+    banner_ = *kit::ribbon(stage, "Well done!", {0, 386}, 640).node().parent();
+    kit::bob(*banner_, 4, 3.4f);
 
     layOutTreasure(stage);
     layOutStars(stage);
@@ -130,7 +130,7 @@ void wubWinPanel::layOutTargets() {
     boxButton_ = kit::pressable(*boxObj, {}, {160, 160}, ON_CLICK_OF(*starBox_, StarBox::ClickStarReward));
     boxButton_->setActive(false).require<Clickable>().bind(ON_CLICK(wubWinPanel::ClickStarBox));
 
-    hand = kit::group(*boxObj, {-24, -30}).setActive(false);
+    hand = kit::group(*boxObj, {-56, 6}).setActive(false);
     kit::bob(hand->addChild("Hand").setScale({-1, 1}).add<Sprite>("ui/hand").node(), 12, 0.8f);
 }
 
