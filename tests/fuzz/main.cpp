@@ -20,7 +20,8 @@ const fuzz::WordMutator& mutator() {
 
 }  // namespace
 
-// NOLINTBEGIN(readability-identifier-naming,readability-non-const-parameter): these signatures are libFuzzer's
+// NOLINTBEGIN(readability-identifier-naming,readability-non-const-parameter): these signatures are
+// libFuzzer's
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t capacity);
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** arguments) {

@@ -8,8 +8,8 @@
 
 namespace ostrel::fuzz {
 
-// Changes a text word by word and leaves its punctuation alone. Changed byte by byte, nearly every input would
-// be turned away at the door, and the game behind the parser would never be tried.
+// Changes a text word by word and leaves its punctuation alone. Changed byte by byte, nearly every input
+// would be turned away at the door, and the game behind the parser would never be tried.
 class WordMutator final {
 public:
     explicit WordMutator(std::vector<std::string> samples);

@@ -69,7 +69,8 @@ public:
     }
 
     void letMonkeyPlay(int actions, std::string_view input) {
-        runContained([&] { runMonkey(driver, {.actions = actions, .seed = hashOf(input), .checks = false}); });
+        runContained(
+            [&] { runMonkey(driver, {.actions = actions, .seed = hashOf(input), .checks = false}); });
     }
 
 private:
@@ -203,15 +204,16 @@ void playTutorial(std::string_view input) {
 // --- The native side's callbacks: a name, a tab and a text on each line ---
 
 Samples callbackSamples() {
-    return {"levelline\tB\nsetjiage\tpianyi\ncloseguideflag\t\nshowtip\tWell <b>done</b>",
-            "GoogleReadPrices\t" + catalogue::priceList(),
-            "payoksendreward\tnoads\npayoksendreward\tbuypigbk\npayoksendreward\tJingZhu",
-            "payoksendreward\tHotSale1\npayerror\tIt did not go through.",
-            "VideoAdCallBackTest\tFreeReward1\nVideoAdCallBack\t\nVideoAdCallBackTest\tskipcoinvideo",
-            "VideoAdCallBackTest\tWinAd\nVideoAdCallBackTest\tFreeLive\nVideoAdCallBackTest\tAdFreeC_Skill",
-            "setfishid\tlocal\nfishdd\ta_1,Ann,,900|b_2,Bob,,70|c_3,Cy,,5|\nandroidlog\thello",
-            "fbonSuccess_userid\t17\nfbonSuccess_name\tAnn\nfbonSuccess_setProfile\tme.png\nfbonSuccessUpdate\t",
-            "downloadreturnlevel\t70\nfirebaselevel\t70\nfacebookloginerr\t\nfacebooklogoutok\t"};
+    return {
+        "levelline\tB\nsetjiage\tpianyi\ncloseguideflag\t\nshowtip\tWell <b>done</b>",
+        "GoogleReadPrices\t" + catalogue::priceList(),
+        "payoksendreward\tnoads\npayoksendreward\tbuypigbk\npayoksendreward\tJingZhu",
+        "payoksendreward\tHotSale1\npayerror\tIt did not go through.",
+        "VideoAdCallBackTest\tFreeReward1\nVideoAdCallBack\t\nVideoAdCallBackTest\tskipcoinvideo",
+        "VideoAdCallBackTest\tWinAd\nVideoAdCallBackTest\tFreeLive\nVideoAdCallBackTest\tAdFreeC_Skill",
+        "setfishid\tlocal\nfishdd\ta_1,Ann,,900|b_2,Bob,,70|c_3,Cy,,5|\nandroidlog\thello",
+        "fbonSuccess_userid\t17\nfbonSuccess_name\tAnn\nfbonSuccess_setProfile\tme.png\nfbonSuccessUpdate\t",
+        "downloadreturnlevel\t70\nfirebaselevel\t70\nfacebookloginerr\t\nfacebooklogoutok\t"};
 }
 
 // Nothing that a host says is an excuse for an error, now or at the next launch.

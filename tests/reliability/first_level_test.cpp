@@ -1,5 +1,5 @@
-// The game as a player starts it: the real window, clock and save, and a mouse that another program moves. The
-// test only looks at the game, in place of eyes. It goes by what it sees and never by the time, so a busy
+// The game as a player starts it: the real window, clock and save, and a mouse that another program moves.
+// The test only looks at the game, in place of eyes. It goes by what it sees and never by the time, so a busy
 // machine makes it slower and no less sure.
 #include <gmock/gmock.h>
 
@@ -33,7 +33,8 @@ class Player final {
 public:
     void look(Engine& engine) {
         // Small, because drawing without a graphics card costs by the pixel.
-        if (!hand_) hand_.emplace("xdotool search --sync --name ^Ostrel$ windowmove 0 0 windowsize --sync 360 640");
+        if (!hand_)
+            hand_.emplace("xdotool search --sync --name ^Ostrel$ windowmove 0 0 windowsize --sync 360 640");
         if (!hand_->hasEnded() || pointer().held) lastGesture_ = gameSeconds();
         const std::vector<ReachableButton> buttons = reachableButtons();
         atNextLevel = std::ranges::count(buttons, "PlayPanel::ClickPlay", &ReachableButton::handler) > 0;
@@ -67,7 +68,8 @@ private:
     }
 
     void drag(Vec2 from, Vec2 to) {
-        hand_.emplace(fmt::format("xdotool {} mousedown 1 sleep 0.05 {} sleep 0.05 mouseup 1", moveTo(from), moveTo(to)));
+        hand_.emplace(fmt::format("xdotool {} mousedown 1 sleep 0.05 {} sleep 0.05 mouseup 1", moveTo(from),
+                                  moveTo(to)));
         lastGesture_ = gameSeconds();
     }
 
@@ -75,7 +77,8 @@ private:
     static std::string moveTo(Vec2 point) {
         const Vec2 origin = screen().fromWindow({0, 0});
         const Vec2 pixel = screen().fromWindow({1, 1}) - origin;
-        return fmt::format("mousemove {:.0f} {:.0f}", (point.x - origin.x) / pixel.x, (point.y - origin.y) / pixel.y);
+        return fmt::format("mousemove {:.0f} {:.0f}", (point.x - origin.x) / pixel.x,
+                           (point.y - origin.y) / pixel.y);
     }
 
     std::optional<Program> hand_;
@@ -88,7 +91,8 @@ TEST(GlFirstLevel, IsWonWithTheMouseInTheRealWindow) {
     const VirtualDisplay display;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const TemporaryFolder home;
-    const LogListener errors([](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
+    const LogListener errors(
+        [](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
 
     Player player;
     playInWindow({.home = home.path()}, [&player](Engine& engine) {

@@ -1,4 +1,5 @@
-// Kills the real program in the middle of whatever changes what the player owns, and opens the save it leaves.
+// Kills the real program in the middle of whatever changes what the player owns, and opens the save it
+// leaves.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -20,10 +21,24 @@ namespace {
 using Holdings = std::map<std::string, Settings::Value>;
 
 // The beginnings of the keys that say what the player has, and has had.
-constexpr std::string_view kHoldingKeys[] = {
-    "PassLevel",    "Coin",        "FishCoin",           "NewStar",          "WubLoveCount", "wubGetLoveInfinite",
-    "NSkilltime",   "PropsSkill",  "PlayPropsSkill",     "pigbk",            "payoks_",      "PayIsSuccess",
-    "StarBoxCount", "KeyBoxCount", "LevelBoxPassNumber", "JingZhuCoinCount", "CrownNumber", "FishCount"};
+constexpr std::string_view kHoldingKeys[] = {"PassLevel",
+                                             "Coin",
+                                             "FishCoin",
+                                             "NewStar",
+                                             "WubLoveCount",
+                                             "wubGetLoveInfinite",
+                                             "NSkilltime",
+                                             "PropsSkill",
+                                             "PlayPropsSkill",
+                                             "pigbk",
+                                             "payoks_",
+                                             "PayIsSuccess",
+                                             "StarBoxCount",
+                                             "KeyBoxCount",
+                                             "LevelBoxPassNumber",
+                                             "JingZhuCoinCount",
+                                             "CrownNumber",
+                                             "FishCount"};
 
 Holdings holdingsIn(const Settings& settings) {
     Holdings holdings;
@@ -59,14 +74,16 @@ std::vector<Operation> operations() {
         {"BuyingLives", "set WubFullLoveTime 1772454600;" + home + "click TopUIPanel::ClickAddLove; wait 1",
          "click BuyLovePanel::ClickBuyLive1", 2},
         {"BuyingBoosters",
-         "set PlayPropsSkill0 0;" + home + "click LevelSceneUI::ClcikOpenPlayUI; wait 1;"
-         "click PlayPropsItem::OnPointerClick; wait 1",
+         "set PlayPropsSkill0 0;" + home +
+             "click LevelSceneUI::ClcikOpenPlayUI; wait 1;"
+             "click PlayPropsItem::OnPointerClick; wait 1",
          "click BuyPropsSkillItem::ClickBuy", 2},
         {"BuyingAFish", home + "click Fish::ClickShop; wait 1; click BuyFishPanel::CLickMask2; wait 1",
          "click BuyFishWarnPanel::ClickBuy", 2},
         {"OpeningTheStarBox", "set StarBoxCount 20;" + home + "click StarBox::ClickStarReward; wait 1",
          "click StarBoxPanel::ClickOpenBox", 5},
-        {"OpeningTheLevelBox", home + "click LevelBox::Click; wait 1", "click LevelBoxPanel::ClickOpenBox", 5},
+        {"OpeningTheLevelBox", home + "click LevelBox::Click; wait 1", "click LevelBoxPanel::ClickOpenBox",
+         5},
         {"OpeningTheKeyBox", "set KeyBoxCount 10;" + home + "click KeyBox::Click; wait 1",
          "click KeyBoxPanel::ClickOpenBox", 5},
     };
@@ -80,7 +97,8 @@ protected:
         }
         act = static_cast<int>(script.size());
         script.push_back(GetParam().act);
-        script.insert(script.end(), static_cast<std::size_t>(GetParam().seconds * kFramesPerSecond), "wait 0.017");
+        script.insert(script.end(), static_cast<std::size_t>(GetParam().seconds * kFramesPerSecond),
+                      "wait 0.017");
     }
 
     // Plays the script undisturbed, and notes the holdings after every frame from the act on.

@@ -38,7 +38,8 @@ protected:
 };
 
 TEST_F(DamagedSave, ValuesOutOfRangeOrOfTheWrongTypeDoNotStopTheGame) {
-    const std::vector<Settings::Value> oddValues{-1, INT_MIN, INT_MAX, 0, 1'000'000, 0.5f, "", "\xff,|-1,#9e99"};
+    const std::vector<Settings::Value> oddValues{-1,        INT_MIN, INT_MAX, 0,
+                                                 1'000'000, 0.5f,    "",      "\xff,|-1,#9e99"};
     const int kinds = static_cast<int>(oddValues.size());
     const auto seed = static_cast<std::uint64_t>(fromEnvironment("OSTREL_SEED", 1));
     Random random(seed);

@@ -53,7 +53,8 @@ void Program::end(int signal) {
     waitpid(std::exchange(process_, 0), nullptr, 0);
 }
 
-VirtualDisplay::VirtualDisplay() : server_("Xvfb -displayfd 1 -screen 0 1400x1400x24 -nolisten tcp -noreset") {
+VirtualDisplay::VirtualDisplay()
+    : server_("Xvfb -displayfd 1 -screen 0 1400x1400x24 -nolisten tcp -noreset") {
     for (const char* variable : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
     setenv("DISPLAY", (':' + server_.readLine()).c_str(), 1);
 }

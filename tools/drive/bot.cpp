@@ -125,27 +125,27 @@ std::string_view nameOf(Result result) {
     return result == Result::Lost ? "lost" : "stalled";
 }
 
-    std::optional<BotMove> bestMove(Random& random, std::span<const BotMove> refused) {
-        const BoardView view = observeBoard();
-        Forecast forecast(view);
-        std::optional<BotMove> best;
-        float bestWorth = 0;
-        for (const BotMove move : forecast.moves()) {
-            if (std::ranges::count(refused, move) > 0) continue;
-            const float worth = forecast.worthOf(move) + random.real(0, kWhim);
-            if (best && worth <= bestWorth) continue;
-            best = move;
-            bestWorth = worth;
-        }
-        return best;
+std::optional<BotMove> bestMove(Random& random, std::span<const BotMove> refused) {
+    const BoardView view = observeBoard();
+    Forecast forecast(view);
+    std::optional<BotMove> best;
+    float bestWorth = 0;
+    for (const BotMove move : forecast.moves()) {
+        if (std::ranges::count(refused, move) > 0) continue;
+        const float worth = forecast.worthOf(move) + random.real(0, kWhim);
+        if (best && worth <= bestWorth) continue;
+        best = move;
+        bestWorth = worth;
     }
+    return best;
+}
 
 void makeMove(Driver& driver, BotMove move) {
-        if (move.isTap()) {
-            tapCell(driver, move.from);
-        } else {
-            swapCells(driver, move.from, move.to);
-        }
+    if (move.isTap()) {
+        tapCell(driver, move.from);
+    } else {
+        swapCells(driver, move.from, move.to);
+    }
 }
 
 BotReport autoplay(Driver& driver, const BotOptions& options) {

@@ -12,7 +12,8 @@ class Driver;
 struct MonkeyOptions {
     int actions = 1000;
     std::uint64_t seed = 1;  // of its own generator
-    // Stops at a logged error or a negative balance, and proves now and then that a level can still be played.
+    // Stops at a logged error or a negative balance, and proves now and then that a level can still be
+    // played.
     bool checks = true;
     bool traced = false;  // tells each action on standard error
 };

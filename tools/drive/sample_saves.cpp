@@ -14,12 +14,23 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"fishgame", 1, 1},        {"PassLevel", 57, 1898},    {"SelectLevel", 57, 1898},
-    {"GameDayCount", 6, 401},  {"Coin", 1500, 250'000},    {"NewStar", 30, 1700},
-    {"FishCoin", 900, 90'000}, {"CatFoodCount", 12, 4000}, {"StarBoxCount", 18, 44},
-    {"LevelBoxNumber", 9, 10}, {"KeyBoxCount", 9, 10},     {"SignNumber", 2, 6},
-    {"pigbk", 4000, 9900},     {"JingZhuCoinCount", 3000, 6000},
-    {"CrownNumber", 1, 3},     {"myhdlevelindex", 3, 298}, {"PlayPropsSkill_OpenState", 1, 1},
+    {"fishgame", 1, 1},
+    {"PassLevel", 57, 1898},
+    {"SelectLevel", 57, 1898},
+    {"GameDayCount", 6, 401},
+    {"Coin", 1500, 250'000},
+    {"NewStar", 30, 1700},
+    {"FishCoin", 900, 90'000},
+    {"CatFoodCount", 12, 4000},
+    {"StarBoxCount", 18, 44},
+    {"LevelBoxNumber", 9, 10},
+    {"KeyBoxCount", 9, 10},
+    {"SignNumber", 2, 6},
+    {"pigbk", 4000, 9900},
+    {"JingZhuCoinCount", 3000, 6000},
+    {"CrownNumber", 1, 3},
+    {"myhdlevelindex", 3, 298},
+    {"PlayPropsSkill_OpenState", 1, 1},
 };
 
 constexpr PropsSkillType kBoosters[] = {PropsSkillType::PropsSkill_0, PropsSkillType::PropsSkill_1,
@@ -35,7 +46,7 @@ void writeSampleSave(Settings& settings, SampleSave save) {
         for (const Entry& entry : kEntries) settings.setInt(entry.key, late ? entry.late : entry.middle);
         const int stock = late ? 40 : 2;
         for (const PropsSkillType booster : kBoosters) {
- const int kind = static_cast<int>(booster);
+            const int kind = static_cast<int>(booster);
             settings.setInt(fmt::format("PropsSkill{}", kind), stock);
             settings.setInt(fmt::format("PropsSkill_OpenState{}", kind), 1);
             settings.setInt(fmt::format("PropsSkill_OpenState_UI{}", kind), 1);

@@ -20,11 +20,12 @@ constexpr double kSecondsPerStep = 0.7;
 
 // The first of these that can be reached leads on.
 constexpr std::array<std::string_view, 7> kLeadingOn{
-    "HostDialog::Cancel", "GuideUI::Skip",        "ExitGamePanel::Close",          "PlayPanel::ClickPlay",
+    "HostDialog::Cancel", "GuideUI::Skip",        "ExitGamePanel::Close",         "PlayPanel::ClickPlay",
     "wubWinPanel::Click", "LosePanel::ClickExit", "LevelSceneUI::ClcikOpenPlayUI"};
 
 bool spends(std::string_view handler) {
-    return handler.starts_with("TopUIPanel::") || handler.ends_with("::Buy") || contains(handler, "::ClickBuy");
+    return handler.starts_with("TopUIPanel::") || handler.ends_with("::Buy") ||
+           contains(handler, "::ClickBuy");
 }
 
 bool tryAMove(Driver& driver, Random& random) {
