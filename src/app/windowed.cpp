@@ -1,5 +1,6 @@
 #include "app/windowed.h"
 
+#include <cctype>
 #include <filesystem>
 #include <random>
 
@@ -11,6 +12,22 @@
 #include "engine/store/settings.h"
 
 namespace ostrel {
+namespace {
+
+constexpr const char* kTitle = "Ostrel";
+
+std::unique_ptr<Settings> openSave(const std::string& home) {
+    try {
+        return std::make_unique<Settings>(home);
+    } catch (const Error& refusal) {
+        std::string sentence = refusal.what();
+        if (!sentence.empty()) sentence.front() = static_cast<char>(std::toupper(sentence.front()));
+        Window::alert(kTitle, (sentence + '.').c_str());
+        throw;
+    }
+}
+
+}  // namespace
 
 void playInWindow(const Options& options, const std::function<void(Engine&)>& onLaunched) {
     if (options.debug) setLogThreshold(LogLevel::Info);
@@ -20,8 +37,8 @@ void playInWindow(const Options& options, const std::function<void(Engine&)>& on
     }
 
     const std::string home = options.home.empty() ? Settings::defaultFolder("ostrel") : options.home;
-    Settings settings(home);
-    Window window("Ostrel");
+    const std::unique_ptr<Settings> settings = openSave(home);
+    Window window(kTitle);
     const std::unique_ptr<SoundOutput> sound = openSoundDevice();
     SystemClock clock;
 
@@ -30,7 +47,7 @@ void playInWindow(const Options& options, const std::function<void(Engine&)>& on
                                .windowPixels = window.pixels(),
                                .systemLanguage = std::string(languageFromEnvironment()),
                                .soundOutput = sound.get()};
-    Game game(clock, settings, {.engine = engine, .home = home, .host = {.debug = options.debug}});
+    Game game(clock, *settings, {.engine = engine, .home = home, .host = {.debug = options.debug}});
     window.setIcon("app/icon");
     game.launch();
     if (onLaunched) onLaunched(game.engine());

@@ -107,6 +107,106 @@ TEST_F(SavedSettings, AnUnreadableFileIsSetAsideAndTheLastGoodLaunchRestored) {
     EXPECT_EQ(Settings(folder).takeTrouble(), Trouble::StartedAfresh);
 }
 
+// What a launch may find in the place of a sound save, beside a sound copy or a finished draft of one.
+TEST_F(SavedSettings, AMissingOrEmptySaveIsRestoredFromTheNewestSoundCopy) {
+    {
+        Settings emptied(folder);
+        emptied.setInt("level", 1);
+        emptied.commit();
+        emptied.erase("level");
+    }
+    const std::string noRows = *readFile(file);
+    fs::remove_all(folder);
+    Settings(folder).setInt("level", 12);
+    Settings(folder).setInt("level", 13);  // this launch kept the copy of level 12
+    const std::string copy = folder + "/last-good.db";
+    const std::string sound = *readFile(copy);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // beside the copy, unless it is "-"
+    };
+    const Case cases[] = {
+        {"only the copy", {}},
+        {"the copy and an earlier unreadable save", {{"unreadable-1.db", "not a database"}}},
+        {"an empty save", {{"save.db", ""}}},
+        {"a sound save with no rows", {{"save.db", noRows}}},
+        {"a finished draft of the copy, and no copy", {{"-", ""}, {"last-good.db.new", sound}}},
+        {"a finished draft of a restore, and no copy", {{"-", ""}, {"save.db.new", sound}}},
+    };
+    for (const Case& each : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        bool withCopy = true;
+        for (const auto& [name, bytes] : each.files) {
+            if (name == "-") {
+                withCopy = false;
+            } else {
+                std::ofstream(folder + '/' + name, std::ios::binary) << bytes;
+            }
+        }
+        if (withCopy) std::ofstream(copy, std::ios::binary) << sound;
+        {
+            Settings restored(folder);
+            EXPECT_EQ(restored.takeTrouble(), Trouble::RestoredFromBackup) << each.name;
+            EXPECT_EQ(restored.getInt("level"), 12) << each.name;
+            restored.setInt("level", 14);
+        }
+        Settings next(folder);
+        EXPECT_EQ(next.takeTrouble(), std::nullopt) << each.name;
+        EXPECT_EQ(next.getInt("level"), 14) << each.name;
+    }
+}
+
+TEST_F(SavedSettings, AnUnreadableCopyIsSetAsideRatherThanReplacedByTheNewGame) {
+    fs::create_directories(folder);
+    std::ofstream(folder + "/last-good.db") << "not a database";
+    EXPECT_EQ(Settings(folder).takeTrouble(), Trouble::StartedAfresh);
+    EXPECT_EQ(readFile(folder + "/unreadable-1.db"), "not a database");
+    EXPECT_EQ(Settings(folder).takeTrouble(), std::nullopt) << "a new player is not told of trouble";
+}
+
+// SQLite's quick check passes most of these, though their rows are then out of key order. Were such a file
+// taken as sound, each later write would add a second row for its key, and the stale one would win.
+TEST_F(SavedSettings, ASaveWithTwoPagesSwappedIsSetAsideAndTheCopyRestored) {
+    constexpr int kKeys = 600;
+    constexpr std::size_t kPage = 4096;
+    for (int launch = 0; launch < 3; ++launch) {
+        Settings writing(folder);
+        for (int key = launch; key < kKeys; key += 3)
+            writing.setText(fmt::format("key{:04}", key), fmt::format("{:050}", key));
+        writing.setInt("coins", 100);
+        writing.commit();
+    }
+    Settings(folder).setInt("coins", 200);  // the copy holds 100
+    const std::string sound = *readFile(file);
+    const std::string copy = *readFile(folder + "/last-good.db");
+    const std::size_t pages = sound.size() / kPage;
+    ASSERT_GE(pages, 8U);
+
+    int restored = 0;
+    for (std::size_t first = 1; first < pages; ++first) {
+        for (std::size_t second = first + 1; second < pages; ++second) {
+            std::string swapped = sound;
+            swapped.replace(first * kPage, kPage, sound, second * kPage, kPage);
+            swapped.replace(second * kPage, kPage, sound, first * kPage, kPage);
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            std::ofstream(file, std::ios::binary) << swapped;
+            std::ofstream(folder + "/last-good.db", std::ios::binary) << copy;
+            {
+                Settings opened(folder);
+                const bool wasRestored = opened.takeTrouble() == Trouble::RestoredFromBackup;
+                restored += wasRestored ? 1 : 0;
+                EXPECT_EQ(opened.getInt("coins"), wasRestored ? 100 : 200) << first << " and " << second;
+                EXPECT_EQ(opened.all().size(), kKeys + 1U);
+                opened.setInt("coins", 300);
+            }
+            EXPECT_EQ(Settings(folder).getInt("coins"), 300) << first << " and " << second;
+        }
+    }
+    EXPECT_GT(restored, 0);
+}
+
 TEST_F(SavedSettings, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
     Settings(folder).setInt("level", 1);
     const pid_t child = spawn([this] {
@@ -124,6 +224,26 @@ TEST_F(SavedSettings, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
     });
     EXPECT_EQ(statusOf(child), 0);
     EXPECT_EQ(Settings(folder).getInt("level"), 1001);
+}
+
+TEST_F(SavedSettings, ARestoreOntoAFullDiskIsTriedAgainAtTheNextLaunch) {
+    Settings(folder).setInt("level", 3);
+    Settings(folder).setInt("level", 4);
+    std::ofstream(file) << "not a database";
+    const pid_t child = spawn([this] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noRoom{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+        Settings cramped(folder);
+        cramped.setInt("level", cramped.getInt("level") + 1);
+        cramped.commit();
+        return cramped.takeTrouble() == Trouble::RestoredFromBackup &&
+               cramped.takeTrouble() == Trouble::CannotSave && cramped.getInt("level") == 4;
+    });
+    EXPECT_EQ(statusOf(child), 0);
+    Settings roomy(folder);
+    EXPECT_EQ(roomy.takeTrouble(), Trouble::RestoredFromBackup);
+    EXPECT_EQ(roomy.getInt("level"), 3);
 }
 
 TEST_F(SavedSettings, AReadOnlyFolderIsReadAndTheGamePlaysOn) {

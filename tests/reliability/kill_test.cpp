@@ -2,9 +2,11 @@
 // leaves.
 #include <gmock/gmock.h>
 
+#include <fmt/ranges.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -20,12 +22,19 @@ namespace {
 
 using Holdings = std::map<std::string, Settings::Value>;
 
-// The beginnings of the keys that say what the player has, and has had.
+// The beginnings of the keys that say what the player has, and has had: all that a win, a purchase and a box
+// claim write, but for times kept only to be reported.
 constexpr std::string_view kHoldingKeys[] = {"PassLevel",
+                                             "SelectLevel",
+                                             "LevelStar",
+                                             "losegame",
+                                             "KeyWinCount",
+                                             "CatTaskValue",
                                              "Coin",
                                              "FishCoin",
                                              "NewStar",
                                              "WubLoveCount",
+                                             "WubFullLoveTime",
                                              "wubGetLoveInfinite",
                                              "NSkilltime",
                                              "PropsSkill",
@@ -33,12 +42,18 @@ constexpr std::string_view kHoldingKeys[] = {"PassLevel",
                                              "pigbk",
                                              "payoks_",
                                              "PayIsSuccess",
+                                             "Hot2_",
+                                             "HotPack",
                                              "StarBoxCount",
-                                             "KeyBoxCount",
+                                             "KeyBox",
                                              "LevelBoxPassNumber",
                                              "JingZhuCoinCount",
                                              "CrownNumber",
-                                             "FishCount"};
+                                             "FishCount",
+                                             "Fish,",
+                                             "MyLevelFish",
+                                             "NextFootFish",
+                                             "allfishname"};
 
 Holdings holdingsIn(const Settings& settings) {
     Holdings holdings;
@@ -54,6 +69,7 @@ struct Operation {
     std::string approach;  // commands, parted by ";"
     std::string act;       // one command
     double seconds;        // until all is over
+    int changes = 1;       // the frames in which the holdings change, each whole
 };
 
 void PrintTo(const Operation& operation, std::ostream* out) {
@@ -61,13 +77,19 @@ void PrintTo(const Operation& operation, std::ostream* out) {
 }
 
 std::vector<Operation> operations() {
-    const std::string level =
-        "set PassLevel 12; source " + sourcePath("tests/scenarios/around_a_level.levels") + " 12; settle;";
+    const auto level = [](int number) {
+        return fmt::format("set PassLevel {0}; source {1} {0}; settle;", number,
+                           sourcePath("tests/scenarios/around_a_level.levels"));
+    };
     const std::string home = "set nowruntime 1772445600; set wubSignOk20260302 1; start; wait 2;";
     return {
-        {"Win", level, "swap 3 2 2 2", 10},
-        {"CollectingAWin", level + "swap 3 2 2 2; wait 12", "click wubWinPanel::Click", 3},
-        {"CollectingADoubledWin", level + "swap 3 2 2 2; wait 12", "click wubWinPanel::ClickAds", 4},
+        // The match counts for the cat's tasks, the win is saved, and after the bonus moves come its stars
+        // and
+        // the tasks that it completes. Each bonus move counts for the tasks as well.
+        {"Win", level(12), "swap 3 2 2 2", 10, 3},
+        {"WinWithStars", level(14), "swap 3 2 2 2", 15, 6},
+        {"CollectingAWin", level(12) + "swap 3 2 2 2; wait 12", "click wubWinPanel::Click", 3},
+        {"CollectingADoubledWin", level(12) + "swap 3 2 2 2; wait 12", "click wubWinPanel::ClickAds", 4},
         {"BuyingAPack", home, "native payoksendreward HotSale1", 3},
         {"BuyingThePiggyBank", home, "native payoksendreward buypigbk", 3},
         {"BuyingTheGoldBank", home, "native payoksendreward JingZhu", 3},
@@ -110,7 +132,7 @@ protected:
             const Json answer = driver.execute(script[line]);
             ASSERT_EQ(answer.at("ok"), true) << script[line] << ": " << printed(answer);
             if (line >= act) noteState(driver.settings());
-            if (states.size() > known) change = line;
+            if (states.size() > known) changes.push_back(line);
         }
         EXPECT_THAT(driver.journal().errors, testing::IsEmpty());
     }
@@ -144,20 +166,22 @@ protected:
     }
 
     std::vector<std::string> script{"save middle"};
-    int act = 0;     // lines of the script
-    int change = 0;  // the one during which the holdings change
+    int act = 0;               // lines of the script
+    std::vector<int> changes;  // the ones during which the holdings change
     std::vector<Holdings> states;
 };
 
 TEST_P(Killed, TheSaveHoldsAllOfItOrNone) {
     ASSERT_NO_FATAL_FAILURE(rehearse());
-    ASSERT_THAT(states, testing::SizeIs(2)) << "the holdings should change in one frame";
+    ASSERT_THAT(states, testing::SizeIs(GetParam().changes + 1))
+        << "the holdings should change in as many frames";
 
     Random random(fromEnvironment("OSTREL_SEED", 1));
     std::array<int, 2> outcomes{};
     for (int kill = 0; kill < fromEnvironment("OSTREL_KILLS", 4); ++kill) {
         // Three in four are aimed at the write itself, with delays of every order up to 30 ms.
-        const int line = kill % 4 == 3 ? random.integer(act, static_cast<int>(script.size())) : change;
+        const int line = kill % 4 == 3 ? random.integer(act, static_cast<int>(script.size()))
+                                       : changes.at(kill % changes.size());
         const std::chrono::microseconds moment(static_cast<int>(std::exp2(random.real(5, 15))));
         const TemporaryFolder home;
         ASSERT_NO_FATAL_FAILURE(playAndKill(home.path(), line, moment));
@@ -169,6 +193,80 @@ TEST_P(Killed, TheSaveHoldsAllOfItOrNone) {
     }
     RecordProperty("before", outcomes[0]);
     RecordProperty("after", outcomes[1]);
+}
+
+// A launch that finds the save damaged or gone restores the copy from the last good launch. Killed at any
+// moment of that, it leaves a folder from which the next launch restores the same progress.
+class KilledWhileRestoring : public testing::Test {
+protected:
+    KilledWhileRestoring() {
+        {
+            Driver driver({.home = played.path()});
+            for (const char* command : {"save middle", "start", "wait 1"}) driver.execute(command);
+        }
+        held = holdingsIn(Settings(played.path()));  // which also keeps the copy
+    }
+
+    enum class Damage { Garbage, Emptied, Deleted };
+
+    static std::string filesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
+        return fmt::format("{}", fmt::join(names, " "));
+    }
+
+    void damage(const std::string& home, Damage kind) const {
+        namespace fs = std::filesystem;
+        for (const char* name : {"save.db", "last-good.db"})
+            fs::copy_file(fs::path(played.path()) / name, fs::path(home) / name);
+        const std::string save = home + "/save.db";
+        switch (kind) {
+            case Damage::Garbage: {
+                std::fstream file(save, std::ios::in | std::ios::out | std::ios::binary);
+                file.seekp(kPage);
+                file << std::string(kPage, 'x');
+                break;
+            }
+            case Damage::Emptied: fs::resize_file(save, 0); break;
+            case Damage::Deleted: fs::remove(save); break;
+        }
+    }
+
+    static constexpr std::streamoff kPage = 4096;
+    const TemporaryFolder played;
+    Holdings held;
+};
+
+TEST_F(KilledWhileRestoring, TheNextLaunchRestoresTheSameProgress) {
+    const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    Random random(fromEnvironment("OSTREL_SEED", 1));
+    std::map<std::string, int> leftovers;  // what the kills left, by the files in the folder
+    for (int kill = 0; kill < 4 * fromEnvironment("OSTREL_KILLS", 4); ++kill) {
+        const TemporaryFolder home;
+        damage(home.path(), static_cast<Damage>(kill % 3));
+        {
+            Program game(fmt::format("'{}/ostrel-drive' --home '{}'", programs.string(), home.path()));
+            game.writeLine("start\nwait 1");
+            // The restore begins some 30 ms into the launch; three in four kills are aimed at it.
+            const double milliseconds = kill % 4 == 3 ? std::exp2(random.real(0, 7)) : random.real(15, 50);
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(milliseconds * 1000)));
+            game.kill();
+        }
+        ++leftovers[filesIn(home.path())];
+        {
+            Settings next(home.path());
+            EXPECT_THAT(next.takeTrouble(),
+                        testing::AnyOf(std::nullopt, Settings::Trouble::RestoredFromBackup))
+                << kill;
+            ASSERT_EQ(holdingsIn(next), held) << kill;
+        }
+        Settings after(home.path());
+        EXPECT_EQ(after.takeTrouble(), std::nullopt) << kill;
+        EXPECT_EQ(holdingsIn(after), held) << kill;
+    }
+    for (const auto& [files, count] : leftovers) RecordProperty(files, count);
 }
 
 INSTANTIATE_TEST_SUITE_P(While, Killed, testing::ValuesIn(operations()), testing::PrintToStringParamName());

@@ -45,6 +45,10 @@ void handleWindowChange(const SDL_WindowEvent& event, Engine& engine) {
 
 }  // namespace
 
+void Window::alert(const char* title, const char* text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+}
+
 Window::Window(const char* title) : gpu_(SdlGpu::openWindow(title, kDesignSize)) {}
 Window::~Window() = default;
 

@@ -19,6 +19,10 @@ public:
     explicit Window(const char* title);
     ~Window();
 
+    // A message in a window of its own, for when the game cannot start: a player who started it from a menu
+    // sees no standard error. Returns once the player has read it, at once where there is no display.
+    static void alert(const char* title, const char* text);
+
     void setIcon(Picture picture) const;
     Vec2 pixels() const;
     // Feeds the engine input, runs its frames at its target rate and draws them, until it quits or the window

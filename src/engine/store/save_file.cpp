@@ -65,13 +65,16 @@ std::optional<std::string> ask(sqlite3* database, const char* sql) {
 }
 
 bool readRows(sqlite3* database, SaveFile::Values& values) {
-    if (!execute(database, kExclusive) || ask(database, "PRAGMA quick_check") != "ok") return false;
+    // The quick check passes a file whose pages were shuffled, though its rows are then out of key order.
+    if (!execute(database, kExclusive) || ask(database, "PRAGMA integrity_check") != "ok") return false;
     // A kill during the very first commit leaves a sound file with no table.
     if (ask(database, "SELECT count(*) FROM sqlite_master") == "0") return true;
     const Statement rows = prepare(database, "SELECT key, value FROM settings");
     int status = SQLITE_ERROR;
-    while (rows && (status = sqlite3_step(rows.get())) == SQLITE_ROW)
-        values[textAt(rows.get(), 0)] = valueAt(rows.get(), 1);
+    while (rows && (status = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        // A key seen twice means that the file is not what SQLite wrote.
+        if (!values.try_emplace(textAt(rows.get(), 0), valueAt(rows.get(), 1)).second) return false;
+    }
     return status == SQLITE_DONE;
 }
 
@@ -107,6 +110,22 @@ std::vector<std::string> keysOf(const SaveFile::Values& values) {
 bool present(const fs::path& path) {
     std::error_code error;
     return fs::exists(path, error);
+}
+
+fs::path draftOf(const fs::path& path) {
+    return path.string() + ".new";
+}
+
+// The logs that SQLite keeps beside a file hold its last commits, and belong to it alone.
+constexpr std::string_view kLogEndings[] = {"-wal", "-journal"};
+
+fs::path logOf(const fs::path& path, std::string_view ending) {
+    return path.string() + std::string(ending);
+}
+
+void removeLogs(const fs::path& path) {
+    std::error_code error;
+    for (const std::string_view ending : kLogEndings) fs::remove(logOf(path, ending), error);
 }
 
 // Opens without locks or a log, which is all that a read-only disk allows.
@@ -163,45 +182,79 @@ bool SaveFile::read(const fs::path& path, Values& values) {
 }
 
 std::optional<Settings::Trouble> SaveFile::load(Values& values) {
-    if (!present(path_)) return std::nullopt;
-    const bool readable = read(path_, values);
-    if (readable && !values.empty()) {
+    const bool saved = present(path_);
+    const bool sound = saved && read(path_, values);
+    if (sound && !values.empty()) {
         keepCopy(values);
         return std::nullopt;
     }
-    // A file cut to nothing reads as a sound, empty database.
-    std::error_code error;
-    if (readable && (fs::file_size(path_, error) > 0 || !present(copyPath_))) return std::nullopt;
-
-    untouchable_ = !setAside();
-    if (!read(copyPath_, values)) return Settings::Trouble::StartedAfresh;
-    // Copied whole and then renamed, so that a kill here cannot leave an empty save that looks sound.
-    const fs::path draft = path_.string() + ".new";
-    if (!untouchable_ && fs::copy_file(copyPath_, draft, fs::copy_options::overwrite_existing, error)) {
-        fs::rename(draft, path_, error);
+    values.clear();
+    // A finished draft of the copy is newer than the copy; a draft of a restore was made from one of them.
+    for (const fs::path& copy : {draftOf(copyPath_), copyPath_, draftOf(path_)}) {
+        if (present(copy) && read(copy, values) && !values.empty()) {
+            restore(copy, values);
+            return Settings::Trouble::RestoredFromBackup;
+        }
+        values.clear();
     }
-    untouchable_ = untouchable_ || !present(path_);
-    return Settings::Trouble::RestoredFromBackup;
+
+    // The new game's copy will take the unreadable copy's place, which must not be lost with it.
+    const bool copyLost = present(copyPath_) && setAside(copyPath_);
+    if (saved && !sound) untouchable_ = !setAside(path_);
+    // A sound file with nothing in it is a first launch that was cut short.
+    if ((saved && !sound) || copyLost) return Settings::Trouble::StartedAfresh;
+    return std::nullopt;
 }
 
-bool SaveFile::setAside() {
+// Each step leaves a folder from which the next launch restores the same: the save is set aside only once a
+// whole draft is ready to take its place. Until the draft is in place nothing is stored, since the game
+// stores only what changes, and that alone would pass for a sound save.
+void SaveFile::restore(const fs::path& copy, const Values& values) {
+    untouchable_ = true;
+    const fs::path draft = draftOf(path_);
+    if (copy != draft && !writeDraft(draft, values)) return;
+    if (present(path_) && !setAside(path_)) return;
+    removeLogs(path_);
+    untouchable_ = !moveInto(draft, path_);
+}
+
+bool SaveFile::setAside(const fs::path& file) const {
     fs::path aside;
     int number = 0;
     do {
         aside = path_.parent_path() / fmt::format("unreadable-{}.db", ++number);
     } while (present(aside));
     std::error_code error;
-    fs::rename(path_.string() + "-wal", aside.string() + "-wal", error);
-    fs::rename(path_, aside, error);
+    for (const std::string_view ending : kLogEndings)
+        fs::rename(logOf(file, ending), logOf(aside, ending), error);
+    fs::rename(file, aside, error);
+    syncFolder();
     return !error;
 }
 
-void SaveFile::keepCopy(const Values& values) const {
-    const fs::path draft = copyPath_.string() + ".new";
+// A fresh file, written in one transaction: a kill leaves it whole, or empty once its journal is rolled back.
+bool SaveFile::writeDraft(const fs::path& draft, const Values& values) {
     std::error_code error;
     fs::remove(draft, error);
-    const bool written = transact(open(draft, kCreateFlags).get(), values, keysOf(values));
-    if (written) fs::rename(draft, copyPath_, error);
+    removeLogs(draft);
+    return transact(open(draft, kCreateFlags).get(), values, keysOf(values));
+}
+
+bool SaveFile::moveInto(const fs::path& draft, const fs::path& place) const {
+    std::error_code error;
+    fs::rename(draft, place, error);
+    syncFolder();
+    return !error;
+}
+
+// Makes the folder's renames last through a power cut, as SQLite makes its commits last.
+void SaveFile::syncFolder() const {
+    if (lock_ >= 0) fsync(lock_);
+}
+
+void SaveFile::keepCopy(const Values& values) const {
+    const fs::path draft = draftOf(copyPath_);
+    if (writeDraft(draft, values)) moveInto(draft, copyPath_);
 }
 
 bool SaveFile::store(const Values& values, std::span<const std::string> keys) {

@@ -11,7 +11,8 @@ struct sqlite3;
 
 namespace ostrel {
 
-// The folder that holds the settings: an SQLite file, and a copy of it from the last good launch.
+// The folder that holds the settings: an SQLite file, and a copy of it from the last good launch. Whenever
+// the file is missing, empty or unreadable and a sound copy is there, the copy is restored.
 class SaveFile final {
 public:
     using Values = StringMap<Settings::Value>;
@@ -36,7 +37,11 @@ private:
 
     static Database open(const std::filesystem::path& path, int flags);
     static bool read(const std::filesystem::path& path, Values& values);
-    bool setAside();
+    static bool writeDraft(const std::filesystem::path& draft, const Values& values);
+    void restore(const std::filesystem::path& copy, const Values& values);
+    bool setAside(const std::filesystem::path& file) const;
+    bool moveInto(const std::filesystem::path& draft, const std::filesystem::path& place) const;
+    void syncFolder() const;
     void keepCopy(const Values& values) const;
 
     std::filesystem::path path_;

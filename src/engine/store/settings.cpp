@@ -23,7 +23,7 @@ Settings::Settings(const std::string& folder) {
     if (folder.empty()) return;
     file_ = std::make_unique<SaveFile>(folder);
     if (const std::optional<Trouble> trouble = file_->load(values_)) {
-        logWarning("the save in {} could not be read, and has been set aside", folder);
+        logWarning("the save in {} was missing or could not be read", folder);
         troubles_.push_back(*trouble);
     }
 }
