@@ -177,7 +177,7 @@ TEST_P(Killed, TheSaveHoldsAllOfItOrNone) {
         << "the holdings should change in as many frames";
 
     Random random(fromEnvironment("OSTREL_SEED", 1));
-    std::array<int, 2> outcomes{};
+    std::vector<int> outcomes(states.size());  // how often each state was left
     for (int kill = 0; kill < fromEnvironment("OSTREL_KILLS", 4); ++kill) {
         // Three in four are aimed at the write itself, with delays of every order up to 30 ms.
         const int line = kill % 4 == 3 ? random.integer(act, static_cast<int>(script.size()))
@@ -189,10 +189,10 @@ TEST_P(Killed, TheSaveHoldsAllOfItOrNone) {
         Settings left(home.path());
         EXPECT_EQ(left.takeTrouble(), std::nullopt);
         ASSERT_THAT(states, testing::Contains(holdingsIn(left)));
-        ++outcomes.at(holdingsIn(left) == states.front() ? 0 : 1);
+        ++outcomes.at(static_cast<std::size_t>(std::ranges::find(states, holdingsIn(left)) - states.begin()));
     }
-    RecordProperty("before", outcomes[0]);
-    RecordProperty("after", outcomes[1]);
+    for (std::size_t state = 0; state < outcomes.size(); ++state)
+        RecordProperty(fmt::format("state {}", state), outcomes[state]);
 }
 
 // A launch that finds the save damaged or gone restores the copy from the last good launch. Killed at any
