@@ -8,6 +8,7 @@
 #include "data/tables.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/node.h"
+#include "frame/draw_order.h"
 #include "frame/resources.h"
 
 namespace ostrel {
@@ -40,6 +41,8 @@ void CollectObj::InitCollectCream(int row, int col, std::string_view code) {
 
     node().setPosition(DataManager::GetPositionByRowCol(row, col));
     img = node().addChild("Img", GetImgPostion()).add<Sprite>(MyResources::GetCollectImg(ice.imgIndex));
+    rim_ = node().addChild("Rim", GetImgPostion()).setOrder(draw_order::kCollectRims);
+    rim_->add<Sprite>(MyResources::GetCollectRimImg(ice.imgIndex));
 }
 
 std::vector<Cell> CollectObj::GetPosList(int size, int direction) const {
@@ -61,6 +64,10 @@ bool CollectObj::PD_IsClear() const {
         const DownObj* tile = DownGeneration::instance->tileAt(cell);
         return tile != nullptr && code::contains(tile->down.Key, code::kHoldsCollectFamily);
     });
+}
+
+void CollectObj::SetRimOrder(int order) const {
+    rim_->setOrder(order);
 }
 
 void CollectObj::leaveBoard() {

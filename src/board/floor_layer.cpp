@@ -66,6 +66,10 @@ void setMarkerOrder(const Node& markers, Cell cell, int order) {
     }
 }
 
+void setRimOrder(const Grid<Ref<CollectObj>>& objects, Cell cell, int order) {
+    if (const Ref<CollectObj>& object = objects[cell]) object->SetRimOrder(order);
+}
+
 }  // namespace
 
 void FloorObj::InitFloorObj(int row, int col, std::string_view code) {
@@ -224,12 +228,14 @@ void GridGeneration::SetGridHightLayer(int row, int col) const {
     constexpr int kLifted = draw_order::kTutorialFocus;
     setOrders(floorObjArray(row, col), {row, col}, {kLifted, kLifted, kLifted, kLifted});
     setMarkerOrder(*markerParent_, {row, col}, kLifted + 1);
+    setRimOrder(collectArray, {row, col}, kLifted + 1);
 }
 
 void GridGeneration::ClearGridHightLayer(int row, int col) const {
     setOrders(floorObjArray(row, col), {row, col},
               {draw_order::kFloor, draw_order::kTiles, draw_order::kNewPiece, draw_order::kCovers});
     setMarkerOrder(*markerParent_, {row, col}, kMarkerOrder);
+    setRimOrder(collectArray, {row, col}, draw_order::kCollectRims);
 }
 
 }  // namespace ostrel

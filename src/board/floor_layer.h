@@ -48,10 +48,15 @@ public:
     bool PD_IsClear() const;
     // Takes it off all its cells at once.
     void leaveBoard();
+    // The tutorial lifts the rim with any of the object's cells, whose lifted floor would hide it.
+    void SetRimOrder(int order) const;
 
     collectData ice;
     std::vector<Cell> pos;
     Ref<Sprite> img;
+
+private:
+    Ref<Node> rim_;
 };
 
 class GridGeneration final : public Component {

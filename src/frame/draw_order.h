@@ -14,6 +14,8 @@ inline constexpr int kTiles = -10;
 inline constexpr int kNewPiece = -10;
 inline constexpr int kPieces = -9;
 inline constexpr int kCovers = 0;
+// Each collect object's rim and face, over the tiles, pieces and covers that hide the object itself.
+inline constexpr int kCollectRims = 5;
 // The two pieces of a combination while it plays.
 inline constexpr int kRaisedPieces = 30;
 inline constexpr int kEffects = 50;

@@ -34,6 +34,13 @@ constexpr ManifestRow kRows[] = {
     {collectSprites, 4, "board/otter_2x3"},
     {collectSprites, 5, "board/otter_3x2"},
     {collectSprites, 6, "board/otter_3x3"},
+    {collectRims, 0, "board/otter_1x1_rim"},
+    {collectRims, 1, "board/otter_1x2_rim"},
+    {collectRims, 2, "board/otter_2x1_rim"},
+    {collectRims, 3, "board/otter_2x2_rim"},
+    {collectRims, 4, "board/otter_2x3_rim"},
+    {collectRims, 5, "board/otter_3x2_rim"},
+    {collectRims, 6, "board/otter_3x3_rim"},
 
     // Tiles under the pieces.
     {downSprites, 0, "board/ice_1"},

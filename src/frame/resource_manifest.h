@@ -11,6 +11,7 @@ enum class ResourceList {
     floorSprites,
     downSprites,
     collectSprites,
+    collectRims,
     interiorEdge,
     lineEdge,
     outSidelEdge,

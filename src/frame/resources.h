@@ -38,6 +38,8 @@ public:
     static constexpr Pictures floorSprites{ResourceList::floorSprites};
     static constexpr Pictures downSprites{ResourceList::downSprites};
     static constexpr Pictures collectSprites{ResourceList::collectSprites};
+    // By the same index: what shows of each over the pieces that hide it.
+    static constexpr Pictures collectRims{ResourceList::collectRims};
     static constexpr Pictures interiorEdge{ResourceList::interiorEdge};
     static constexpr Pictures lineEdge{ResourceList::lineEdge};
     static constexpr Pictures outSidelEdge{ResourceList::outSidelEdge};
@@ -75,6 +77,7 @@ public:
     static Picture GetFloorImg(int index) { return floorSprites[index]; }
     static Picture GetDownImg(int index) { return downSprites[index]; }
     static Picture GetCollectImg(int index) { return collectSprites[index]; }
+    static Picture GetCollectRimImg(int index) { return collectRims[index]; }
     static Picture GetInteriorImg(CornerDirectionType side) { return interiorEdge[static_cast<int>(side)]; }
     static Picture GetLineImg(CornerDirectionType side) { return lineEdge[static_cast<int>(side)]; }
     static Picture GetOutSidelImg(CornerDirectionType side) { return outSidelEdge[static_cast<int>(side)]; }

@@ -65,16 +65,22 @@ TEST_F(LayersTest, TheRefillListRunsUpwardAndGoesInFront) {
 }
 
 TEST_F(LayersTest, TheTutorialLiftsEveryLayerOfACell) {
-    load("key a cover:B tile:ICE1\nboard\na..");
+    load("key a cover:B tile:ICE1 collect:P2x1\nboard\naa.");
     const auto orders = [] {
         return std::array{floor().floorObjArray(0, 0)->node().order(), tiles().tileAt({0, 0})->node().order(),
                           covers().coverAt({0, 0})->node().order()};
     };
+    // An otter's rim shows over whatever lies on its cells, and comes up with any one of them.
+    const auto rimOrder = [] { return floor().collectArray(0, 1)->node().find("Rim")->order(); };
     const auto before = orders();
+    const int rimBefore = rimOrder();
+    EXPECT_GT(rimBefore, before.back());
     floor().SetGridHightLayer(0, 0);
     EXPECT_THAT(orders(), testing::Each(draw_order::kTutorialFocus));
+    EXPECT_GT(rimOrder(), draw_order::kTutorialFocus);
     floor().ClearGridHightLayer(0, 0);
     EXPECT_EQ(orders(), before);
+    EXPECT_EQ(rimOrder(), rimBefore);
 }
 
 TEST_F(LayersTest, AnOtterIsCollectedWithItsLastIce) {
