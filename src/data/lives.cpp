@@ -61,7 +61,6 @@ int UserData::GetLoveInfinite() {
 }
 
 int UserData::GetUserLoveCount() {
-    if (WubLoveCount.get() < 0) WubLoveCount.set(0);
     if (GetLoveInfinite() > 0) return iLoveMaxAll;
     refillLives();
     return WubLoveCount.get();

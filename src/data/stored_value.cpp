@@ -35,6 +35,18 @@ void StoredInt::add(int amount) const {
     set(saturatingAdd(get(), amount));
 }
 
+int StoredCount::get() const {
+    return std::max(value_.get(), 0);
+}
+
+void StoredCount::set(int value) const {
+    value_.set(std::max(value, 0));
+}
+
+void StoredCount::add(int amount) const {
+    set(saturatingAdd(get(), amount));
+}
+
 bool StoredFlag::get() const {
     return save().getInt(key_) == 1;
 }

@@ -26,6 +26,26 @@ private:
     Rule rule_;
 };
 
+// A number of things that the player holds or has done: coins, lives, stars, losses in a row. It has no
+// use for a sign, so a damaged value below 0 reads as 0, and nothing stores one: a sum stops at 0 and at
+// the largest int rather than wrapping around. The stored value stays an int under its key.
+class StoredCount final {
+public:
+    using Rule = StoredInt::Rule;
+
+    constexpr explicit StoredCount(std::string_view key, int fallback = 0, Rule rule = nullptr)
+        : value_(key, fallback, rule) {}
+
+    int get() const;
+    // Stores 0 in place of a negative value.
+    void set(int value) const;
+    // Takes away with a negative amount.
+    void add(int amount) const;
+
+private:
+    StoredInt value_;
+};
+
 // True only when the stored integer is exactly 1.
 class StoredFlag final {
 public:

@@ -41,8 +41,8 @@ bool saveAndReadFlag(const std::string& key, bool isSave, bool value) {
 }
 
 int addToStock(const std::string& key, bool isAddSave, int amount) {
-    const StoredInt stock(key);
-    if (isAddSave) stock.set(std::max(saturatingAdd(stock.get(), amount), 0));
+    const StoredCount stock(key);
+    if (isAddSave) stock.add(amount);
     return stock.get();
 }
 
@@ -247,8 +247,13 @@ void UserData::DB_ToDayCatTask(const std::vector<std::string>& ids) {
 
 int UserData::DB_CatTaskValue(std::string_view key, int value, bool isAddSave, bool isSave) {
     const std::string progressKey = std::string("CatTaskValue").append(key);
-    if (isAddSave) StoredInt(progressKey).add(value);
-    return saveAndRead(progressKey, isSave && !isAddSave, value);
+    const StoredCount progress(progressKey);
+    if (isAddSave) {
+        progress.add(value);
+    } else if (isSave) {
+        progress.set(value);
+    }
+    return progress.get();
 }
 
 bool UserData::DB_CatTaskGet(std::string_view key, bool value, bool isSave) {

@@ -50,22 +50,22 @@ public:
     static constexpr StoredInt DB_SelectLevel{"SelectLevel", 1};  // the level to play next
     static constexpr StoredInt DB_PassLevel{"PassLevel", 1};      // the lowest level not yet won
     static constexpr StoredInt PassLevelOld1{"PassLevelOld1"};    // added to level numbers shown
-    static constexpr StoredInt DB_GameDayCount{"GameDayCount"};
+    static constexpr StoredCount DB_GameDayCount{"GameDayCount"};
     static constexpr DailyFlag DB_ToDayInGame{"ToDayInGame"};
     static constexpr DailyFlag DB_InitInGame{"InitInGame"};
     static int DB_LevelStar(int level, bool isSave = false, int value = 0);
 
     // --- Purses and banks ---
-    static constexpr StoredInt DB_Coin{"Coin", 2000, save_rule::reportCoinsSpent};
-    static constexpr StoredInt DB_NewStar{"NewStar"};
-    static constexpr StoredInt DB_JingZhuCoinCount{"JingZhuCoinCount", 0, save_rule::capGoldBank};
-    static constexpr StoredInt DB_pigbkCoinCount{"pigbk", 0, save_rule::capPiggyBank};
+    static constexpr StoredCount DB_Coin{"Coin", 2000, save_rule::reportCoinsSpent};
+    static constexpr StoredCount DB_NewStar{"NewStar"};
+    static constexpr StoredCount DB_JingZhuCoinCount{"JingZhuCoinCount", 0, save_rule::capGoldBank};
+    static constexpr StoredCount DB_pigbkCoinCount{"pigbk", 0, save_rule::capPiggyBank};
     static constexpr StoredFlag DB_WubPayIsSuccess{"PayIsSuccess"};
     static constexpr int JingZhuOpenLevel() { return 35; }
 
     // --- Lives. Times are NowSeconds (see Ulti::GetNowTime). ---
     // The raw values. They may lag behind the clock: prefer the operations below.
-    static constexpr StoredInt WubLoveCount{"WubLoveCount"};
+    static constexpr StoredCount WubLoveCount{"WubLoveCount"};
     static constexpr StoredInt WubFullLoveTime{"WubFullLoveTime"};  // 0: nothing pending
     // Turns elapsed time into lives. Returns the seconds until the next life, 0 when full.
     static int refillLives();
@@ -97,15 +97,16 @@ public:
     static int GetSkillTime(int id);  // seconds left
 
     // --- Crowns and boxes ---
-    static constexpr StoredInt DB_WubCrownNumber{"CrownNumber"};
-    static constexpr StoredInt DB_WubCrownNumberState{"CrownNumberState"};
-    static constexpr StoredInt DB_WubLastCrownNumber{"LastCrownNumber"};
-    static constexpr StoredInt DB_WubKeyBoxCount{"KeyBoxCount"};
+    static constexpr StoredCount DB_WubCrownNumber{"CrownNumber"};
+    static constexpr StoredCount DB_WubCrownNumberState{"CrownNumberState"};
+    static constexpr StoredCount DB_WubLastCrownNumber{"LastCrownNumber"};
+    static constexpr StoredCount DB_WubKeyBoxCount{"KeyBoxCount"};
     static constexpr StoredTime DB_WubKeyBoxLastTime{"KeyBoxLastTime"};
-    static constexpr StoredInt DB_WubKeyWinCount{"KeyWinCount"};
-    static constexpr StoredInt DB_WubLevelBoxNumber{"LevelBoxNumber", 0, save_rule::capLevelBox};
-    static constexpr StoredInt DB_WubLevelBoxPassNumber{"LevelBoxPassNumber", 10, save_rule::capLevelBoxGoal};
-    static constexpr StoredInt DB_WubStarBoxCount{"StarBoxCount"};
+    static constexpr StoredCount DB_WubKeyWinCount{"KeyWinCount"};
+    static constexpr StoredCount DB_WubLevelBoxNumber{"LevelBoxNumber", 0, save_rule::capLevelBox};
+    static constexpr StoredCount DB_WubLevelBoxPassNumber{"LevelBoxPassNumber", 10,
+                                                          save_rule::capLevelBoxGoal};
+    static constexpr StoredCount DB_WubStarBoxCount{"StarBoxCount"};
     static constexpr StoredFlag DB_WubStarBoxGuide{"StarBoxGuide"};
     static constexpr StoredFlag DB_WubLevelBoxGuide{"LevelBoxGuide"};
     static bool WubIsInCrownActiveIng();
@@ -114,12 +115,12 @@ public:
     static bool WubIsCanOpenStarState();
 
     // --- Sign-in and free rewards ---
-    static constexpr StoredInt DB_WubSignNumber{"SignNumber"};
+    static constexpr StoredCount DB_WubSignNumber{"SignNumber"};
     static constexpr DailyFlag DB_SignOk{"wubSignOk"};
     static int DB_WubSignLastGetCount(int index, int value = 0, bool isSave = false);
     static int DB_WubSignLastGetCount_7(int index, int rewardIndex, int value = 0, bool isSave = false);
     static constexpr StoredText DB_WubFreeRewardTime{"FreeRewardTime"};
-    static constexpr StoredInt DB_WubFreeRewardIndex{"FreeRewardIndex", 0, save_rule::wrapFreeRewardStep};
+    static constexpr StoredCount DB_WubFreeRewardIndex{"FreeRewardIndex", 0, save_rule::wrapFreeRewardStep};
 
     // --- Hot offers. The two share one end time. ---
     static constexpr DailyFlag DB_Hot_TodayOpenState{"Hot_TodayOpenState"};
@@ -134,15 +135,15 @@ public:
     static void startTodaysHotOffer();
 
     // --- Fish tank ---
-    static constexpr StoredInt DB_FishCoin{"FishCoin", 800};
+    static constexpr StoredCount DB_FishCoin{"FishCoin", 800};
     static constexpr StoredFlag FishUIGuide{"FishUIGuide"};
     static int DB_FishCount(int index, int value = 0, bool isAddSave = false);
     static int GetCurrentFishCount();
 
     // --- The cat ---
     static constexpr StoredText DB_CatName{"CatName", "Kitty"};
-    static constexpr StoredInt DB_CatFoodCount{"CatFoodCount"};
-    static constexpr StoredInt DB_CatLevelValue{"CatLevelValue"};
+    static constexpr StoredCount DB_CatFoodCount{"CatFoodCount"};
+    static constexpr StoredCount DB_CatLevelValue{"CatLevelValue"};
     static constexpr StoredFlag DB_CatClickTaskOne{"CatClickTaskOne"};
     static constexpr StoredFlag DB_CatClickSkinOne{"_CatClickSkinOne"};
     static constexpr DailyFlag DB_petxizao{"DB_petxizao"};  // washed today

@@ -68,7 +68,7 @@ void TarviSDK::debugins() {
 bool TarviSDK::ShowInterstitialAd(std::string_view placement, bool dryRun) {
     logInfo("ShowInterstitialAd=local={}", placement);
     const std::string todayKey = "todayIns" + Ulti::GetNowTime_Day();
-    const StoredInt shownToday(todayKey);
+    const StoredCount shownToday(todayKey);
     if (UserData::DB_PassLevel.get() <= PayManager::interstitialAdOpenNumber) return false;
     if (placement == "Exit" && shownToday.get() >= kExitInterstitialsPerDay) return false;
     if (!checkins()) return false;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/stored_value.h"
 #include "engine/core/callback.h"
 #include "engine/core/global.h"
 #include "engine/core/math.h"
@@ -77,8 +78,8 @@ public:
     // A piece has become special.
     void ChangeSkill() { NoChangeskill = 0; }
     // Levels lost in a row.
-    static constexpr std::string_view kLossesKey = "losegame";
-    static int losegameCount();
+    static constexpr StoredCount kLosses{"losegame"};
+    static int losegameCount() { return kLosses.get(); }
 
     int NoChangeskill = 0;  // moves since a piece last became special
 

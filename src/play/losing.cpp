@@ -57,7 +57,7 @@ void GameManager::LoseGame() {
     if (instance && (GameUI::instance->isWin || std::exchange(instance->lossBooked_, true))) return;
     UserData::DB_WubCrownNumber.set(0);
     playCrown = false;
-    settings().setInt(kLossesKey, losegameCount() + 1);
+    kLosses.add(1);
 }
 
 // False when the level has its outcome already.

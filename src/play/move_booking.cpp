@@ -124,8 +124,4 @@ void GameManager::addskillPower() {
     LevelManager::DropCreateSkill += 1.0f;
 }
 
-int GameManager::losegameCount() {
-    return settings().getInt(kLossesKey);
-}
-
 }  // namespace ostrel

@@ -41,9 +41,9 @@ std::string scriptOfLevel() {
 // Counts this start, and answers whether it is the level's first.
 bool countStart() {
     const std::string key = startsKey();
-    const int starts = saturatingAdd(settings().getInt(key), 1);
-    settings().setInt(key, starts);
-    return starts == 1;
+    const StoredCount starts(key);
+    starts.add(1);
+    return starts.get() == 1;
 }
 
 void dropAllCells() {
@@ -58,7 +58,8 @@ void openBoosterButtons(bool open) {
 }  // namespace
 
 bool GuideUI::isDue() {
-    return !LevelManager::hd100 && settings().getInt(startsKey()) == 0 && !scriptOfLevel().empty();
+    const std::string key = startsKey();
+    return !LevelManager::hd100 && StoredCount(key).get() == 0 && !scriptOfLevel().empty();
 }
 
 bool GuideUI::stepIsComing() {

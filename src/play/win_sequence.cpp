@@ -73,7 +73,7 @@ void drawBackFromBoard(Node& boardRoot) {
 }  // namespace
 
 void GameManager::winclearLose() {
-    settings().setInt(kLossesKey, 0);
+    kLosses.set(0);
 }
 
 void GameUI::Win() {

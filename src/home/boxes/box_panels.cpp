@@ -69,7 +69,7 @@ void LevelBoxPanel::showPage() {
     } else if (LevelBox::kLastOneOpened.get()) {
         showFillingPage(translate("You have opened them all!"), reached, reached);
     } else {
-        const int goal = (reached / LevelBox::kLevelsPerBox + 1) * LevelBox::kLevelsPerBox;
+        const int goal = saturatingAdd(reached - reached % LevelBox::kLevelsPerBox, LevelBox::kLevelsPerBox);
         showFillingPage(hint("Reach Level *to open!", goal), reached, goal);
     }
 }

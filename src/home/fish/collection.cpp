@@ -89,19 +89,23 @@ bool OwnedFish::hungry() const {
 }
 
 int OwnedFish::level() const {
-    return settings().getInt(levelKey(*this), 1);
+    const std::string key = levelKey(*this);
+    return StoredCount(key, 1).get();
 }
 
 void OwnedFish::feed() const {
     settings().setInt(nextMealKey(*this), saturatingAdd(Ulti::GetNowTime(), Ulti::fishweiyutime));
-    settings().setInt(levelKey(*this), saturatingAdd(level(), 1));
+    const std::string key = levelKey(*this);
+    StoredCount(key, 1).add(1);
     for (const FeedingTask& task : kFeedingTasks) {
-        settings().setInt(counterKey(task), saturatingAdd(task.feedings(), 1));
+        const std::string counter = counterKey(task);
+        StoredCount(counter).add(1);
     }
 }
 
 int FeedingTask::feedings() const {
-    return settings().getInt(counterKey(*this));
+    const std::string key = counterKey(*this);
+    return StoredCount(key).get();
 }
 
 bool FeedingTask::claimedToday() const {

@@ -145,7 +145,7 @@ void MapController::openClouds() {
 void MapController::celebrateWin() {
     OpenNextLevelBtn();
     for (const Ref<MapBtn>& button : findLive<MapBtn>(node())) {
-        if (button->level() == UserData::DB_PassLevel.get() - 1)
+        if (button->level() == saturatingAdd(UserData::DB_PassLevel.get(), -1))
             button->run(button->StarAni(LevelStone::kStars));
     }
 }

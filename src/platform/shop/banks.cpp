@@ -13,7 +13,7 @@ namespace ostrel {
 namespace {
 
 struct Bank {
-    const StoredInt& coins;
+    const StoredCount& coins;
     int capacity;
 
     bool canBeBought() const { return coins.get() >= kBankOpensAt; }

@@ -39,8 +39,9 @@ bool hasHadEnoughVideos() {
                                   UserData::DB_PropsSkill(PropsSkillType::PropsSkill_1) +
                                   UserData::DB_PropsSkill(PropsSkillType::PropsSkill_2);
     const bool wellOff = UserData::DB_Coin.get() > kManyCoins || boosters > kManyBoosters;
-    const bool regular = settings().getInt(videosTodayKey()) > kManyVideosInADay ||
-                         UserData::DB_PassLevel.get() > kSeasonedLevel;
+    const std::string videosKey = videosTodayKey();
+    const bool regular =
+        StoredCount(videosKey).get() > kManyVideosInADay || UserData::DB_PassLevel.get() > kSeasonedLevel;
     return (wellOff && GameUI::lookads >= 1) || (regular && GameUI::lookads >= 2);
 }
 
@@ -76,7 +77,7 @@ void LoseBuyStepPanel::ClickBuyStep() {
 void LoseBuyStepPanel::ClickLookStepAds() {
     GameUI::lookads += 1;
     const std::string key = videosTodayKey();
-    StoredInt(key).add(1);
+    StoredCount(key).add(1);
     PayManager::ShowVideoAd(placement::kBuyMoves);
 }
 
