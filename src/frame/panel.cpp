@@ -50,6 +50,7 @@ void MyUIBase::Show(const PanelArgs& /*objs*/) {
     setClosing(false);
     rect->setActive(true);
     node().setActive(true).moveToFront();
+    MyUiManager::showFrontHeadings();
     BgAnim();
     run(ShowAnim());
 }
@@ -85,6 +86,7 @@ void MyUIBase::Des() {
 void MyUIBase::Close() {
     if (!node().activeInScene() || closing_) return;
     setClosing(true);
+    MyUiManager::showFrontHeadings();
     run(HideAnim());
 }
 
@@ -107,6 +109,13 @@ bool MyUIBase::insideClosingPanel(const Node& part) {
         if (const auto* panel = node->get<MyUIBase>(); panel != nullptr && panel->closing_) return true;
     }
     return false;
+}
+
+MyUIBase* MyUIBase::owning(const Node& part) {
+    for (const Node* node = &part; node != nullptr; node = node->parent()) {
+        if (auto* panel = node->get<MyUIBase>()) return panel;
+    }
+    return nullptr;
 }
 
 // The shield swallows presses, so that the second of two quick taps does not land on what lies behind.

@@ -64,6 +64,8 @@ public:
     MyUILayer myUILayer = MyUILayer::_nor;
     bool isOpenIng = false;   // from Show until Hide, the closing animation included
     bool canEesClose = true;  // the back key may close it
+    // The title plates and close buttons of its dialogs. They hide while another dialog stands in front.
+    std::vector<Ref<Node>> headings;
 
     // Builds the widgets under node(), once, before the panel wakes. It sets `rect`.
     virtual void layOut() = 0;
@@ -91,6 +93,10 @@ public:
     bool closing() const { return closing_; }
     // Whether the node is part of a panel that is closing.
     static bool insideClosingPanel(const Node& part);
+    // The panel that the node is part of, if any.
+    static MyUIBase* owning(const Node& part);
+    // On screen, and not on its way out.
+    bool standing() const { return isOpenIng && !closing_ && node().active(); }
 
 private:
     void setClosing(bool closing);

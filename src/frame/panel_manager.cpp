@@ -147,6 +147,7 @@ bool MyUiManager::isShown(std::string_view uiName) {
 
 void MyUiManager::CloseUI(MyUIBase& UI) {
     UI.Hide();
+    showFrontHeadings();
     ResetUI();
 }
 
@@ -163,7 +164,28 @@ void MyUiManager::DesUI(MyUIBase& UI) {
         if (copies->second.empty()) _3->erase(copies);
     }
     UI.node().destroy();
+    showFrontHeadings(&UI);
     ResetUI();
+}
+
+void MyUiManager::showFrontHeadings(const MyUIBase* leaving) {
+    if (!action) return;
+    constexpr MyUILayer kBackToFront[] = {MyUILayer::_meun, MyUILayer::_nor, MyUILayer::_Multiple,
+                                          MyUILayer::_Mul};
+    std::vector<Ref<MyUIBase>> dialogs;
+    for (const MyUILayer layer : kBackToFront) {
+        const Node& panels = action->container(layer);
+        for (int i = 0; i < panels.childCount(); ++i) {
+            MyUIBase* panel = panels.child(i).get<MyUIBase>();
+            if (panel != nullptr && !panel->headings.empty()) dialogs.emplace_back(panel);
+        }
+    }
+    bool covered = false;
+    for (auto panel = dialogs.rbegin(); panel != dialogs.rend(); ++panel) {
+        const bool standing = (*panel)->standing() && panel->get() != leaving;
+        for (const Ref<Node>& heading : (*panel)->headings) heading->setActive(!(standing && covered));
+        covered = covered || standing;
+    }
 }
 
 void MyUiManager::ResetUI() {

@@ -61,6 +61,9 @@ public:
     }
 
     static void DesUI(MyUIBase& UI);
+    // Of the dialogs that stand open, only the one in front shows its title and its close button:
+    // one that opens over another takes its place at the top. `leaving` is on its way out.
+    static void showFrontHeadings(const MyUIBase* leaving = nullptr);
     static void ResetUI();
     // The _nor panels on screen.
     static int GetUICount();

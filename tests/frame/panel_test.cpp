@@ -170,6 +170,27 @@ TEST_F(Panels, AClosingPanelTakesNoInput) {
     EXPECT_EQ(panel.paid, 11);
 }
 
+TEST_F(Panels, OnlyTheDialogInFrontShowsItsTitleAndClose) {
+    const auto heading = [](const MyUIBase& panel) { return panel.headings.at(0)->activeInScene(); };
+    auto& first = MyUiManager::OpenUI<First>();
+    auto& overlay = MyUiManager::OpenUI<Overlay>();
+    auto& second = MyUiManager::OpenUI<Second>();  // newer, but on a lower layer
+    runFor(0.4f);
+    EXPECT_FALSE(heading(first));
+    EXPECT_FALSE(heading(second));
+    EXPECT_TRUE(heading(overlay));
+
+    overlay.Close();  // the next one takes its place as it slides away
+    EXPECT_FALSE(heading(first));
+    EXPECT_TRUE(heading(second));
+    second.Des();
+    EXPECT_TRUE(heading(first));
+    runFor(0.4f);
+    EXPECT_TRUE(heading(first));
+    EXPECT_TRUE(heading(MyUiManager::OpenUI<Overlay>()));
+    EXPECT_FALSE(heading(first));
+}
+
 TEST_F(Panels, AToastLetsTouchesThroughAndGoesAfterTwoSeconds) {
     MyUiManager::OpenUI<wubWarnUI>("old");
     runFor(1);

@@ -43,6 +43,15 @@ TEST_F(SettingsPanelTest, TheEleventhTapOnTheTitleTurnsDebugModeOn) {
              expect-has /buttons GameDebug::Win)");
 }
 
+TEST_F(SettingsPanelTest, TheLoginPanelTakesTheTitleAndCloseButtonOverIt) {
+    drive("click SettingPanel::ClickSave\n wait 0.5");
+    EXPECT_THAT(buttons(), Contains("SaveLoginPanel::clickclose"));
+    EXPECT_THAT(buttons(), Not(Contains("SettingPanel::Close")));
+    EXPECT_THAT(buttons(), Not(Contains("SettingPanel::gmdebug1")));  // the title
+    drive("click SaveLoginPanel::clickclose\n wait 0.5\n click SettingPanel::Close\n wait 0.5");
+    EXPECT_THAT(panels(), Not(Contains("SettingPanel")));
+}
+
 TEST_F(SettingsPanelTest, WritesToSupport) {
     std::string opened;
     linkOpener = [&opened](const std::string& url) { opened = url; };

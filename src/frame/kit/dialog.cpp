@@ -53,10 +53,13 @@ Dialog dialogFrame(Node& parent, const DialogLook& look) {
         image(frame, "ui/page", {0, (kFrameBottom - kFrameTop) / 2}, look.page).node().setName("Page");
 
     const float top = size.y / 2;
-    Label& title = addTitle(frame, look.title, top - 8, std::min(kWidestTitle, size.x - 216));
+    Node& heading = group(frame).setName("Heading");
+    Label& title = addTitle(heading, look.title, top - 8, std::min(kWidestTitle, size.x - 216));
     Node* close = nullptr;
-    if (!look.close.name.empty()) close = &closeButton(frame, {size.x / 2 - 36, top - 26}, look.close).node();
-    return {frame, page, title, close};
+    if (!look.close.name.empty())
+        close = &closeButton(heading, {size.x / 2 - 36, top - 26}, look.close).node();
+    if (MyUIBase* panel = MyUIBase::owning(parent)) panel->headings.emplace_back(heading);
+    return {frame, page, title, close, heading};
 }
 
 }  // namespace ostrel::kit

@@ -19,6 +19,7 @@ struct Dialog {
     Node& page;  // put the widgets here
     Label& title;
     Node* close;
+    Node& heading;  // the title plate and the close button, which hide while another dialog is in front
 };
 
 // Gives the panel its dimmed background and a body that covers the screen, and returns the body.
@@ -27,6 +28,7 @@ Node& body(MyUIBase& panel, float dimming = 0.66f);
 Node& clearBody(MyUIBase& panel);
 
 // A body with the teal frame, the cream page, the violet title and the close button in its middle.
+// Of the dialogs of panels that are open, only the one in front shows its title and close button.
 Dialog dialog(MyUIBase& panel, const DialogLook& look);
 // The frame alone, for a dialog that is not a panel of its own.
 Dialog dialogFrame(Node& parent, const DialogLook& look);
