@@ -60,9 +60,10 @@ void clikdebugide1() {
 
 void LevelHooks::onStart() {
     if (TarviSDK::getDebug() != 1) return;
-    // They are part of the level display, and scripts know them by its name.
+    // They are part of the level display, and scripts know them by its name. They go under its dialog.
+    constexpr float kRowY = -470;
     const auto addButton = [](float x, const char* name, ClickHandler onClick) {
-        kit::button(*GameUI::instance->pauseMenu, {x, -30}, {.hue = kit::Hue::Grey, .size = {230, 80}},
+        kit::button(*GameUI::instance->pauseMenu, {x, kRowY}, {.hue = kit::Hue::Grey, .size = {230, 80}},
                     std::move(onClick))
             .label->setText(name);
     };

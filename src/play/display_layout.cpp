@@ -4,6 +4,7 @@
 #include "frame/draw_order.h"
 #include "frame/kit/kit.h"
 #include "home/cat/cat.h"
+#include "platform/illustration.h"
 #include "play/goal_counter.h"
 #include "play/level_display.h"
 #include "play/star_meter.h"
@@ -28,7 +29,6 @@ constexpr int kGoalsAtFullSize = 3;
 
 // From the middle of the screen's bottom edge.
 constexpr Vec2 kPauseAt{-294, 84};
-constexpr float kMenuPitch = 112;
 
 Sprite& sprite(Node& parent, Picture picture, Vec2 at = {}) {
     return kit::group(parent, at).add<Sprite>(picture);
@@ -128,12 +128,38 @@ Node& addKnob(Node& parent, Vec2 at, Picture knob, Picture icon, ClickHandler on
     return button;
 }
 
-// Answers with the button. `place` counts upward from the pause button.
-Node& addMenuEntry(Node& tray, int place, std::string_view caption, Picture knob, Picture icon,
-                   ClickHandler onClick) {
-    const float y = kMenuPitch * static_cast<float>(place);
-    kit::caption(tray, caption, {250, y}, {340, 70}, kit::outlined(38, Hue::Teal, Align::Left));
-    return addKnob(tray, {0, y}, knob, icon, std::move(onClick));
+// The dozing cat, once she has come, or else the octopus, at rest.
+void addSleeper(Node& page) {
+    constexpr Vec2 kBellAt{0, -12};
+    constexpr float kBellSize = 200;
+    Node& window = addSeaWindow(page);
+    if (MySkin::hasCome()) {
+        MySkin::addInDivingBell(window, kBellAt, kBellSize).isgamein = true;
+    } else {
+        addOctopus(window, "rest");
+    }
+}
+
+// A dialog of the kit over the dimmed board: the sound switches, the way out, and the way back to the level.
+void addPauseDialog(GameUI& display, Node& menu) {
+    constexpr Vec2 kPage{544, 660};
+    constexpr Vec2 kWellAt{0, -34};
+    constexpr float kButtonsY = -224;
+    constexpr Vec2 kButtonSize{256, 112};
+    constexpr float kButtonsApart = 272;
+
+    const kit::Dialog dialog = kit::dialogFrame(
+        menu, {.title = "Paused", .page = kPage, .close = ON_CLICK_OF(display, GameUI::ClickPaused)});
+    // A tap beside the buttons is not a tap on the dimming, which would close the menu.
+    dialog.frame.setBlocksPointer(true);
+    addSleeper(dialog.page);
+    display.soundSwitches.layOut(kit::card(dialog.page, kWellAt, {496, 208}),
+                                 ON_CLICK_OF(display, GameUI::ClickE), ON_CLICK_OF(display, GameUI::ClickS));
+    kit::button(dialog.page, {-kButtonsApart / 2, kButtonsY},
+                {.hue = Hue::Coral, .size = kButtonSize, .caption = "Quit"},
+                ON_CLICK_OF(display, GameUI::ClickBack));
+    kit::button(dialog.page, {kButtonsApart / 2, kButtonsY}, {.size = kButtonSize, .caption = "Continue"},
+                ON_CLICK_OF(display, GameUI::ClickPaused));
 }
 
 void addPauseMenu(GameUI& display) {
@@ -148,21 +174,7 @@ void addPauseMenu(GameUI& display) {
     Node& dimming = menu.addChild("Dimming").fillParent();
     dimming.add<Image>(rgb(0x041a3d, 0.68f));
     dimming.add<Button>(ON_CLICK_OF(display, GameUI::ClickPaused));
-    kit::ribbon(menu.addChild("Title", {0, 120}), "Paused", {}, 520);
-    if (MySkin::hasCome()) MySkin::addInDivingBell(menu, {0, 320}, 240).isgamein = true;
-
-    Node& tray = menu.addChild("Tray", kPauseAt).setAnchor(anchor::kBottom);
-    kit::image(tray, "play/menu_tray", {0, kMenuPitch * 1.5f - 3}, {116, kMenuPitch * 3 + 124})
-        .node()
-        .setBlocksPointer(true);
-    addMenuEntry(tray, 1, "Quit", "play/knob_coral", "play/icon_leave",
-                 ON_CLICK_OF(display, GameUI::ClickBack));
-    Node& sound = addMenuEntry(tray, 2, "Sound", "play/knob_green", "play/icon_sound",
-                               ON_CLICK_OF(display, GameUI::ClickS));
-    Node& music = addMenuEntry(tray, 3, "Music", "play/knob_green", "play/icon_music",
-                               ON_CLICK_OF(display, GameUI::ClickE));
-    display.soundSwitches.pausedSRed = sprite(sound, "play/off_mark", {0, 2}).node();
-    display.soundSwitches.pausedERed = sprite(music, "play/off_mark", {0, 2}).node();
+    addPauseDialog(display, menu);
     display.pausedAnim = menu.add<Animator>("pause_menu");
 }
 

@@ -6,13 +6,6 @@ namespace ostrel {
 
 namespace {
 
-// Returns the mark that crosses it out.
-Node& addSwitch(Node& well, float x, Picture icon, std::string_view name, ClickHandler onClick) {
-    Node& button = kit::tileButton(well, {x, 20}, icon, std::move(onClick), kit::Hue::Green, 124).node();
-    kit::caption(well, name, {x, -70}, {210, 42}, kit::ink(28));
-    return kit::icon(button, "ui/slash", {0, 6}, 104).node();
-}
-
 void addEntry(Node& page, int index, Picture icon, std::string_view name, ClickHandler onClick) {
     kit::button(page, {0, 66 - 120 * static_cast<float>(index)},
                 {.hue = kit::Hue::Teal, .size = {480, 108}, .caption = name, .icon = icon},
@@ -29,8 +22,7 @@ void SettingPanel::layOut() {
     dialog.title.node().add<Button>(ON_CLICK(SettingPanel::gmdebug1));
 
     Node& well = kit::card(dialog.page, {0, 246}, {496, 208});
-    switches_.pausedERed = addSwitch(well, -116, "ui/music", "Music", ON_CLICK(SettingPanel::ClickE));
-    switches_.pausedSRed = addSwitch(well, 116, "ui/sound", "Sound", ON_CLICK(SettingPanel::ClickS));
+    switches_.layOut(well, ON_CLICK(SettingPanel::ClickE), ON_CLICK(SettingPanel::ClickS));
     addEntry(dialog.page, 0, "ui/globe", "Language", ON_CLICK(SettingPanel::ClickLanguage));
     addEntry(dialog.page, 1, "shop/skip", "Skip level", ON_CLICK(SettingPanel::clickSkiplevel));
     addEntry(dialog.page, 2, "shop/cloud", "Save progress", ON_CLICK(SettingPanel::ClickSave));
