@@ -63,8 +63,8 @@ void LevelHooks::onStart() {
     // They are part of the level display, and scripts know them by its name. They go under its dialog.
     constexpr float kRowY = -470;
     const auto addButton = [](float x, const char* name, ClickHandler onClick) {
-        kit::button(*GameUI::instance->pauseMenu, {x, kRowY}, {.hue = kit::Hue::Grey, .size = {230, 80}},
-                    std::move(onClick))
+        kit::button(*GameUI::instance->pauseMenu, {x, kRowY},
+                    {.hue = kit::Hue::Grey, .size = {230, kit::kSmallestSlab}}, std::move(onClick))
             .label->setText(name);
     };
     addButton(-120, "Overlay on", {"GameUI::clickdebugshow1", clickdebugshow1});

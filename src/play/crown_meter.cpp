@@ -39,8 +39,12 @@ VictoryGift& VictoryGift::addTo(Node& parent, Vec2 at) {
     Node& root = parent.addChild("Crowns", at);
     auto& meter = root.add<VictoryGift>();
     constexpr Vec2 kCrownAt{-152, 4};
+    constexpr float kCrownSize = 164;
     meter.glow_ = kit::rays(root, kCrownAt, 220);
-    meter.crown_ = kit::icon(kit::bob(kit::group(root, kCrownAt), 4), {}, {}, 164);
+    // The crown itself opens the help, which its badge offers: a badge alone would be too small to tap.
+    Node& help =
+        kit::pressable(root, kCrownAt, {kCrownSize, kCrownSize}, ON_CLICK_OF(meter, VictoryGift::ClickHelp));
+    meter.crown_ = kit::icon(kit::bob(kit::group(help), 4), {}, {}, kCrownSize);
 
     const kit::Bar bar = kit::progressBar(root, kBarAt, kBarSize);
     meter.Line_ = bar.fill;
@@ -50,9 +54,9 @@ VictoryGift& VictoryGift::addTo(Node& parent, Vec2 at) {
         Node& well = kit::card(root, mark, {100, 100}, kit::Card::Deep).setScale(0.74f);
         meter.prizes_.emplace_back(kit::icon(well, FlyGeneration::iconOf(kStreakPieces[crowns - 1]), {}, 88));
     }
-    Node& help = kit::pressable(root, {-36, 62}, {72, 72}, ON_CLICK_OF(meter, VictoryGift::ClickHelp));
-    kit::slab(help, {}, {52, 52}, kit::Hue::Violet, kit::Shape::Round);
-    kit::label(help, {0, 2}, {40, 44}, kit::outlined(30, kit::Hue::Violet), "?");
+    Node& badge = kit::group(help, {66, 58});
+    kit::slab(badge, {}, {56, 56}, kit::Hue::Violet, kit::Shape::Round);
+    kit::label(badge, {0, 2}, {42, 46}, kit::outlined(32, kit::Hue::Violet), "?");
     return meter;
 }
 

@@ -35,7 +35,7 @@ void addOffer(GameUI& display) {
 void addSkipButton(GameUI& display) {
     Node& place = kit::group(display.node(), {236, 0}).setOrder(draw_order::kWinBanner + 1).setActive(false);
     display.skipAnim = place;
-    kit::button(place, {0, -30}, {.hue = Hue::Teal, .size = {200, 84}, .caption = "Skip"},
+    kit::button(place, {0, -30}, {.hue = Hue::Teal, .size = {200, kit::kSmallestSlab}, .caption = "Skip"},
                 ON_CLICK_OF(display, GameUI::UiClickSkip));
 }
 

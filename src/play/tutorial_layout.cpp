@@ -20,7 +20,7 @@ constexpr Vec2 kContinueFrom{134.85f, 0};
 constexpr float kContinueY = -160;
 
 // From the middle of the top edge: in the corner, where it hides no cell, goal or speech.
-constexpr Vec2 kSkipAt{-280, -40};
+constexpr Vec2 kSkipAt{-250, -58};
 
 constexpr Vec2 kBelowScreen{0, -1000};
 constexpr float kSlideSeconds = 0.4f;
@@ -48,7 +48,8 @@ void GuideUI::layOut() {
     kit::group(speech, {-kSpeechSize.x / 2 - 5, 0}).setRotation(-90).add<Sprite>("ui/speech_tail");
     guiWarnText_ = kit::label(speech, {0, 2}, kSpeechSize - Vec2{60, 52}, kit::ink(37));
     kit::button(kit::group(*scenery_, kSkipAt).setAnchor(anchor::kTop), {},
-                {.hue = kit::Hue::Teal, .size = {136, 64}, .caption = "Skip"}, ON_CLICK(GuideUI::Skip));
+                {.hue = kit::Hue::Teal, .size = {200, kit::kSmallestSlab}, .caption = "Skip"},
+                ON_CLICK(GuideUI::Skip));
 
     speaker_ = kit::group(*scenery_).setOrder(draw_order::kTutorialSpeaker);
     AnimPuppet::AddToGameObject_UI(*speaker_, "playostrel").play("yindaoloop", true);

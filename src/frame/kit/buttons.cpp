@@ -15,6 +15,16 @@ constexpr float kSlabHeight = 116;
 // The face lies this share of the height above the middle of the picture.
 constexpr float kFaceLift = 0.06f;
 constexpr float kKnobTravel = 30;
+// How much of a picture's short side its face fills, the thick lower edge included and the shadow left out.
+constexpr float kSlabFaceShare = 106.0f / kSlabHeight;
+constexpr float kDiscFaceShare = 91.0f / 110;
+static_assert(kSmallestSlab * kSlabFaceShare >= kSmallestTarget);
+static_assert(kSmallestRound * kDiscFaceShare >= kSmallestTarget);
+
+Vec2 tappable(Vec2 size, Shape shape) {
+    const float least = shape == Shape::Round ? kSmallestRound : kSmallestSlab;
+    return {std::max(size.x, least), std::max(size.y, least)};
+}
 
 std::string_view pictureName(Shape shape) {
     if (shape == Shape::Pill) return "pill";
@@ -107,15 +117,14 @@ Node& pressable(Node& parent, Vec2 at, Vec2 size, ClickHandler onClick) {
 }
 
 Slab& button(Node& parent, Vec2 at, const ButtonLook& look, ClickHandler onClick) {
-    // However small it is drawn, a finger must be able to hit it.
-    constexpr float kSmallestTarget = 88;
-    const Vec2 target{std::max(look.size.x, kSmallestTarget), std::max(look.size.y, kSmallestTarget)};
-    Slab& made = pressable(parent, at, target, std::move(onClick)).add<Slab>(look);
-    made.face = slab(made.node(), {}, look.size, look.hue, look.shape);
-    if (look.shape == Shape::Pill) {
-        fillPill(made, look);
+    ButtonLook drawn = look;
+    drawn.size = tappable(look.size, look.shape);
+    Slab& made = pressable(parent, at, drawn.size, std::move(onClick)).add<Slab>(drawn);
+    made.face = slab(made.node(), {}, drawn.size, drawn.hue, drawn.shape);
+    if (drawn.shape == Shape::Pill) {
+        fillPill(made, drawn);
     } else {
-        fillSquare(made, look);
+        fillSquare(made, drawn);
     }
     return made;
 }
@@ -136,7 +145,7 @@ Slab& videoButton(Node& parent, Vec2 at, std::string_view caption, ClickHandler 
 }
 
 Slab& closeButton(Node& parent, Vec2 at, ClickHandler onClick) {
-    return roundButton(parent, at, "ui/cross", std::move(onClick), Hue::Coral, 98);
+    return roundButton(parent, at, "ui/cross", std::move(onClick), Hue::Coral, kSmallestRound);
 }
 
 void Toggle::setOn(bool on) {

@@ -30,6 +30,13 @@ ClickHandler clickHandler(const char* name, Owner& owner, Method method, Args...
 
 enum class Shape { Pill, Tile, Round };
 
+// Nothing that a finger is to tap is smaller than this across: neither the face that shows, nor the area that
+// takes the press. The kit's buttons grow to it, whatever size they are asked for.
+inline constexpr float kSmallestTarget = 88;
+// The sizes of the smallest buttons, shadow and all: the short side of a pill or a tile, and a round one.
+inline constexpr float kSmallestSlab = 97;
+inline constexpr float kSmallestRound = 107;
+
 // Write it with designated initialisers: {.hue = Hue::Gold, .caption = "Free", .icon = "ui/video"}.
 struct ButtonLook {
     Hue hue = Hue::Green;
@@ -65,12 +72,13 @@ private:
 
 Slab& button(Node& parent, Vec2 at, const ButtonLook& look, ClickHandler onClick);
 Slab& roundButton(Node& parent, Vec2 at, Picture icon, ClickHandler onClick, Hue hue = Hue::Teal,
-                  float size = 104);
+                  float size = kSmallestRound);
 Slab& tileButton(Node& parent, Vec2 at, Picture icon, ClickHandler onClick, Hue hue = Hue::Teal,
                  float size = 136);
 // Gold, with the mark of a rewarded video.
 Slab& videoButton(Node& parent, Vec2 at, std::string_view caption, ClickHandler onClick,
                   Vec2 size = {340, 116});
+// Coral with a cross, as small as a button may be.
 Slab& closeButton(Node& parent, Vec2 at, ClickHandler onClick);
 // An empty node that behaves as a button, to be filled with anything.
 Node& pressable(Node& parent, Vec2 at, Vec2 size, ClickHandler onClick);

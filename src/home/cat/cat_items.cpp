@@ -30,7 +30,7 @@ TaskItem::TaskItem(CatPanel& panel) : catPanel(panel) {}
 
 void TaskItem::layOut() {
     constexpr Vec2 kStateAt{198, 0};
-    constexpr Vec2 kStateSize{156, 88};
+    constexpr Vec2 kStateSize{156, kit::kSmallestSlab};
     icon_ = kit::icon(node(), {}, {-232, 0}, 88);
     contentText = kit::label(node(), {-70, 28}, {216, 58}, kit::ink(26, Align::Left));
     const kit::Bar bar = kit::progressBar(node(), {-70, -28}, {220, 40}, kit::Hue::Green);

@@ -23,8 +23,9 @@ int secondsToMidnight() {
 }  // namespace
 
 void fishrenwu::layOut() {
-    constexpr Vec2 kStateAt{176, -36};
-    constexpr Vec2 kStateSize{184, 84};
+    constexpr Vec2 kStateAt{176, -42};
+    constexpr Vec2 kStateSize{184, kit::kSmallestSlab};
+    constexpr float kPrizesY = 50;
     renwutitle = kit::label(node(), {-92, 46}, {340, 60}, kit::ink(34, Align::Left));
     const kit::Bar bar = kit::progressBar(node(), {-98, kStateAt.y}, {330, 44}, kit::Hue::Green);
     LineImage = bar.fill;
@@ -32,7 +33,7 @@ void fishrenwu::layOut() {
 
     const RewardControl prizes = PayManager::GetRewardList(task_.rewardRow);
     for (int i = 0; i < prizes.size(); ++i) {
-        kit::rewardIcon(node(), {kStateAt.x + kit::spread(i, prizes.size(), 88), 48}, 76)
+        kit::rewardIcon(node(), {kStateAt.x + kit::spread(i, prizes.size(), 88), kPrizesY}, 76)
             .show(prizes.typeAt(i), prizes.lnum[i]);
     }
 

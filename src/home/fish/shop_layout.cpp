@@ -48,8 +48,7 @@ void BuyFishPanel::layOut() {
         *this, {.title = "Fish shop", .page = {620, 904}, .close = ON_CLICK(BuyFishPanel::Close)});
     dialog.frame.setPosition({0, -72});
     const Vec2 otherCorner = dialog.close->position() * Vec2{-1, 1};
-    kit::roundButton(dialog.frame, otherCorner, "home/tab_scenes", ON_CLICK(BuyFishPanel::closemap),
-                     kit::Hue::Teal, 98);
+    kit::roundButton(dialog.frame, otherCorner, "home/tab_scenes", ON_CLICK(BuyFishPanel::closemap));
     fishCountText = kit::counter(dialog.page, "ui/fish_coin", {-172, 404}, 214).label;
     kit::caption(dialog.page, "Win levels to earn fish coins", {120, 404}, {340, 60}, kit::ink(23));
     for (int kind = 0; kind < std::ssize(kFishKinds); ++kind) {

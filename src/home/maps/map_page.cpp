@@ -37,14 +37,17 @@ void MapPage::onWake() {
         .setOrder(draw_order::kHomeButtons - 1)
         .add<Image>("home/top_shade");
 
-    Node& tabs = node().addChild("Switch", {0, -TopUIPanel::kHeight - 56}).setAnchor(anchor::kTop);
+    // The plate holds the two tabs with a rim of 10 around them.
+    constexpr float kPlateHeight = kit::kSmallestSlab + 20;
+    Node& tabs =
+        node().addChild("Switch", {0, -TopUIPanel::kHeight - 6 - kPlateHeight / 2}).setAnchor(anchor::kTop);
     tabs.setOrder(draw_order::kHomeButtons);
-    kit::image(tabs, "ui/plate", {0, 2}, {452, 100}).node().setBlocksPointer(true);
+    kit::image(tabs, "ui/plate", {0, 2}, {452, kPlateHeight}).node().setBlocksPointer(true);
     const auto addTab = [&](Kind kind, std::string_view caption) {
         const int index = static_cast<int>(kind);
-        tabs_.at(index) =
-            kit::button(tabs, {kit::spread(index, 2, 214), 0}, {.size = {210, 80}, .caption = caption},
-                        ON_CLICK(MapPage::ClickMap, kind));
+        tabs_.at(index) = kit::button(tabs, {kit::spread(index, 2, 214), 0},
+                                      {.size = {210, kit::kSmallestSlab}, .caption = caption},
+                                      ON_CLICK(MapPage::ClickMap, kind));
     };
     addTab(Kind::Trail, "Trail");
     addTab(Kind::Ascent, "Ascent");

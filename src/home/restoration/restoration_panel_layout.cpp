@@ -19,7 +19,7 @@ void starMap1obj::layOut(bool buys) {
     imgicon = kit::icon(card, {}, {-208, 2}, 90);
     name_ = kit::label(card, {-40, 2}, {200, 90}, kit::ink(30, Align::Left));
     if (buys) {
-        starCount = kit::button(card, kPriceAt, {.size = {184, 94}, .currency = "ui/star"},
+        starCount = kit::button(card, kPriceAt, {.size = {184, kit::kSmallestSlab}, .currency = "ui/star"},
                                 ON_CLICK(starMap1obj::clicks))
                         .price;
         return;

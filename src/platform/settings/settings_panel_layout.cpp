@@ -30,7 +30,7 @@ void SettingPanel::layOut() {
 
     developerButtons_ = kit::group(dialog.frame, {0, -44}).setAnchor(anchor::kBottom);
     const auto addDeveloperButton = [this](float x, const char* name, ClickHandler onClick) {
-        kit::button(*developerButtons_, {x, 0}, {.hue = kit::Hue::Grey, .size = {260, 80}},
+        kit::button(*developerButtons_, {x, 0}, {.hue = kit::Hue::Grey, .size = {260, kit::kSmallestSlab}},
                     std::move(onClick))
             .label->setText(name);
     };

@@ -34,7 +34,7 @@ constexpr float kBundleRow = 360;
 constexpr float kCoinRow = 150;
 constexpr float kListTop = 96;  // the list slides under the awning
 constexpr float kAwningOverhang = 66;
-constexpr Vec2 kPriceSize{216, 92};
+constexpr Vec2 kPriceSize{216, kit::kSmallestSlab};
 
 // Every row of the shop starts with its coins.
 std::string coinsOf(const RewardControl& contents) {

@@ -43,7 +43,8 @@ void LoseBuyStepPanel::layOut() {
     bt2 = kit::group(page);
     coinTexts.push_back(
         kit::button(*bt2, {0, -106}, forCoins, ON_CLICK(LoseBuyStepPanel::ClickBuyStep2)).price);
-    kit::button(*bt2, {0, -238}, {.hue = kit::Hue::Coral, .size = {320, 96}, .caption = "Give up"},
+    kit::button(*bt2, {0, -238},
+                {.hue = kit::Hue::Coral, .size = {320, kit::kSmallestSlab}, .caption = "Give up"},
                 ON_CLICK(LoseBuyStepPanel::ClickClose));
 }
 

@@ -117,10 +117,8 @@ void PlayPanel::layOutOffers() {
     kit::label(*adBt, {184, -22}, {64, 44}, kit::outlined(32, kit::Hue::Gold), "+1");
 
     addlist = kit::group(*panelRect, {0, kOffersY});
-    kit::roundButton(*addlist, {-274, 0}, "ui/arrow_left", ON_CLICK(PlayPanel::clickadd_1), kit::Hue::Teal,
-                     88);
-    kit::roundButton(*addlist, {274, 0}, "ui/arrow_right", ON_CLICK(PlayPanel::clickadd1), kit::Hue::Teal,
-                     88);
+    kit::roundButton(*addlist, {-274, 0}, "ui/arrow_left", ON_CLICK(PlayPanel::clickadd_1));
+    kit::roundButton(*addlist, {274, 0}, "ui/arrow_right", ON_CLICK(PlayPanel::clickadd1));
 }
 
 void PlayPanel::layOutMask() {
