@@ -1,7 +1,9 @@
 // Goes through every screen in every language, and measures every label, the hidden ones too.
 #include <fmt/format.h>
+#include <glib.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <regex>
 #include <set>
@@ -10,6 +12,7 @@
 #include "data/texts.h"
 #include "desktop/host_dialog.h"
 #include "engine/core/files.h"
+#include "engine/text/shaped_text.h"
 #include "frame/panel_names.h"
 #include "frame/resources.h"
 #include "frame/transition.h"
@@ -210,6 +213,48 @@ private:
         EXPECT_TRUE(!fit.spills && fit.fontSize >= least)
             << fmt::format("{}: \"{}\" shrinks from {:.0f} to {:.1f} in {:.0f} x {:.0f}", place, text, size,
                            fit.fontSize, box.x, box.y);
+        if (fit.lines == 1 && hasMarks(text)) measureMarks(label, fit, place);
+    }
+
+    // Labels are laid out to look right in Latin letters, whose outline stays clear of the edges of their
+    // plates. Marks above and below the letters, as in Thai and Vietnamese, must keep within the same reach,
+    // or else an outline's width inside the box.
+    static void measureMarks(const Label& label, const Label::Fit& fit, const std::string& place) {
+        constexpr float kLeeway =
+            0.04f;  // of the size: the marks may reach a little further than the letters
+        const TextStyle& style = label.style();
+        const float hair = kLeeway * style.size;
+        const Node& node = label.node();
+        const Vec2 box = node.size() * (node.underCanvas() ? 1 : kArtPixelsPerWorldUnit);
+        const Label::Fit latin = ShapedText("fgy", style, box, "en").fit();
+        const auto outline = [&style](const Label::Fit& of) {
+            const float shrink = of.fontSize / style.size;
+            return std::pair{style.outlineWidth * shrink, (style.outlineWidth + style.shadow) * shrink};
+        };
+        float top = latin.ink.max.y + outline(latin).first;
+        float bottom = latin.ink.min.y - outline(latin).second;
+        if (box.y > 0) {
+            top = std::max(top, box.y / 2 - outline(fit).first);
+            bottom = std::min(bottom, -box.y / 2 + outline(fit).first);
+        }
+        EXPECT_LE(fit.ink.max.y + outline(fit).first, top + hair)
+            << fmt::format("{}: the marks of \"{}\" reach {:.1f} above {:.1f}", place, label.plainText(),
+                           fit.ink.max.y + outline(fit).first, top);
+        EXPECT_GE(fit.ink.min.y - outline(fit).second, bottom - hair)
+            << fmt::format("{}: the marks of \"{}\" reach too low", place, label.plainText());
+    }
+
+    // Whether a letter has a mark above or below it, other than the voicing marks of kana.
+    static bool hasMarks(const std::string& text) {
+        for (const char* at = text.c_str(); *at != 0; at = g_utf8_next_char(at)) {
+            const gunichar character = g_utf8_get_char(at);
+            const GUnicodeScript script = g_unichar_get_script(character);
+            if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA) continue;
+            std::array<gunichar, G_UNICHAR_MAX_DECOMPOSITION_LENGTH> parts{};
+            const gsize count = g_unichar_fully_decompose(character, TRUE, parts.data(), parts.size());
+            if (std::any_of(parts.begin(), parts.begin() + count, g_unichar_ismark)) return true;
+        }
+        return false;
     }
 
     static constexpr int kLateLevel = 2222;  // everything is open, and numbers are long

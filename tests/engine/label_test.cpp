@@ -14,8 +14,12 @@ using Labels = EngineTest;
 
 TEST_F(Labels, ShrinkALittleThenWrapThenShrinkFurther) {
     constexpr float kSize = 40;
-    for (const char* text :
-         {"Collect all the pearls", "จับคู่ปูสามตัวเพื่อล้างออก", "收集海底所有的珍珠", "اجمع كل اللآلئ في البحر"}) {
+    // The Thai and the Arabic have marks above and below their letters, which take room of their own.
+    const std::vector<std::pair<const char*, bool>> texts{{"Collect all the pearls", false},
+                                                          {"จับคู่ปูสามตัวเพื่อล้างออก", true},
+                                                          {"收集海底所有的珍珠", false},
+                                                          {"اجمع كل اللآلئ في البحر", true}};
+    for (const auto& [text, marked] : texts) {
         SCOPED_TRACE(text);
         Node& node = createCanvas("Canvas", 0).addChild("Label");
         auto& label = node.add<Label>(text, TextStyle{.size = kSize, .outlineWidth = 3});
@@ -27,12 +31,45 @@ TEST_F(Labels, ShrinkALittleThenWrapThenShrinkFurther) {
             return label.fit();
         };
         EXPECT_EQ(fitInto({width, 200}).fontSize, kSize);
-        EXPECT_NEAR(fitInto({width * 0.9f, 200}).extent.y, kSize * 0.9f, 0.1);
+        const Label::Fit shrunk = fitInto({width * 0.9f, 200});
+        EXPECT_NEAR(shrunk.fontSize, kSize * 0.9f, 0.1);
+        EXPECT_LT(shrunk.extent.y, kSize * 1.5f);  // on one line
         EXPECT_EQ(fitInto({width * 0.7f, 200}).fontSize, kSize);
-        EXPECT_NEAR(fitInto({width * 0.5f, 30}).fontSize, kSize * 0.5f, 0.1);
+        const float wrapped = fitInto({width * 0.5f, 30}).fontSize;
+        if (marked) {
+            EXPECT_LT(wrapped, kSize * 0.5f);
+            EXPECT_GT(wrapped, kSize * 0.45f);
+        } else {
+            EXPECT_NEAR(wrapped, kSize * 0.5f, 0.1);
+        }
         EXPECT_FALSE(label.fit().spills);
         node.setSize({10, 10});
         EXPECT_TRUE(label.fit().spills);
+    }
+}
+
+// Labels are laid out to look right in Latin letters. Marks that reach further than those shrink into the
+// room that the letters would take, where the box has no more, and the text is centred in it.
+TEST_F(Labels, MarksTakeNoMoreRoomThanLatinLetters) {
+    constexpr TextStyle kStyle{.size = 20, .outlineWidth = 3.6f, .shadow = 1.4f};
+    constexpr Vec2 kTight{200, 30};
+    constexpr float kHair = 0.8f;  // the marks may reach a little further than the letters
+    const auto reach = [&kStyle](const char* text, Vec2 box) {
+        const Label::Fit fit = ShapedText(text, kStyle, box, "en").fit();
+        const float shrink = fit.fontSize / kStyle.size;
+        return std::pair{fit.ink.max.y + kStyle.outlineWidth * shrink,
+                         fit.ink.min.y - (kStyle.outlineWidth + kStyle.shadow) * shrink};
+    };
+    const auto [latinTop, latinBottom] = reach("fgy", kTight);
+    for (const char* text : {"ตั้งค่า", "ล่ากุญแจ", "ปู่", "Mỗi ngày", "ẪN"}) {
+        SCOPED_TRACE(text);
+        const auto [top, bottom] = reach(text, kTight);
+        EXPECT_LE(top, latinTop + kHair);
+        EXPECT_GE(bottom, latinBottom - kHair);
+        EXPECT_NEAR(top + bottom, latinTop + latinBottom, 1);
+        EXPECT_EQ(ShapedText(text, kStyle, {200, 100}, "en").fit().fontSize, kStyle.size);
+        const auto [roomyTop, roomyBottom] = reach(text, {200, 100});
+        EXPECT_NEAR(roomyTop + roomyBottom, 0, 1);
     }
 }
 

@@ -35,6 +35,8 @@ public:
         Vec2 extent;
         float fontSize = 0;
         bool spills = false;
+        int lines = 0;
+        Rect ink;  // of the letters and their marks, without the outline, from the middle of the rectangle
     };
 
     explicit Label(std::string text = {}, const TextStyle& style = {});

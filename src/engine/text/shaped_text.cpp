@@ -5,6 +5,8 @@
 #include <pango/pango.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "engine/text/fonts.h"
 #include "engine/text/markup.h"
@@ -16,6 +18,10 @@ namespace {
 constexpr float kLinePitch = 1.2f;
 constexpr float kTallLinePitch = 1.45f;  // scripts with marks above and below
 constexpr float kCapHeight = 0.73f;
+// Labels are laid out to look right in the main typeface's Latin letters, which reach 0.77 above their line
+// and 0.22 below it. The marks of other letters must keep within about the same reach.
+constexpr float kAscent = 0.8f;
+constexpr float kDescent = 0.22f;
 
 // Of the style's size.
 constexpr float kShrinkBeforeWrapping = 0.8f;
@@ -33,16 +39,30 @@ struct Scripts {
     bool tall = false;
     bool kana = false;
     bool hangul = false;
+    bool marked = false;  // some letter has a mark above or below it, or is one
 };
+
+// The marks that the character is, or carries: one in "é", two in "ỗ", one in the Thai vowel "ำ". Those of
+// kana stay within the square of the letter, like all else in it.
+int marksOf(gunichar character, GUnicodeScript script) {
+    if (script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA) return 0;
+    std::array<gunichar, G_UNICHAR_MAX_DECOMPOSITION_LENGTH> parts{};
+    const gsize count = g_unichar_fully_decompose(character, TRUE, parts.data(), parts.size());
+    return static_cast<int>(std::count_if(parts.begin(), parts.begin() + count, g_unichar_ismark));
+}
 
 Scripts scriptsOf(const std::string& text) {
     Scripts scripts;
     for (const char* at = text.c_str(); *at != 0; at = g_utf8_next_char(at)) {
-        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+        const gunichar character = g_utf8_get_char(at);
+        const GUnicodeScript script = g_unichar_get_script(character);
+        const int marks = marksOf(character, script);
         scripts.rightToLeft |= script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
-        scripts.tall |= script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI;
+        // Letters with two marks stacked on them reach up into the line above.
+        scripts.tall |= script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI || marks > 1;
         scripts.kana |= script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
         scripts.hangul |= script == G_UNICODE_SCRIPT_HANGUL;
+        scripts.marked |= marks > 0;
     }
     return scripts;
 }
@@ -170,7 +190,7 @@ ShapedText::ShapedText(const std::string& text, const TextStyle& style, Vec2 box
     pango_layout_set_text(layout_.get(), marked.plain.c_str(), -1);
     setAttributes(layout_.get(), marked, language_, scripts);
     chooseLines();
-    placeLines();
+    placeLines(scripts.marked ? clearOfMarks() : std::nullopt);
 }
 
 bool ShapedText::isFor(Vec2 box, const std::string& language) const {
@@ -235,7 +255,45 @@ void ShapedText::balanceLines(float width) {
     wrapTo(width);
 }
 
-void ShapedText::placeLines() {
+ShapedText::Placement ShapedText::latinPlacement() const {
+    const float height = measure().y;
+    return {height / 2 - kShapingSize * (1 + kCapHeight) / 2, height};
+}
+
+ShapedText::Reach ShapedText::inkReach() const {
+    const PangoRectangle first = extentsOfLine(layout_.get(), 0).ink;
+    const PangoRectangle last =
+        extentsOfLine(layout_.get(), pango_layout_get_line_count(layout_.get()) - 1).ink;
+    return {-fromPango(first.y), fromPango(last.y + last.height)};
+}
+
+// Marks that reach beyond the Latin letters may take what room the box has around those, keeping an outline's
+// width from its edges. Where it has none, they take the room that the Latin letters and their outline would
+// take. The text is centred in that room, and shrinks to fit it; a box without a height sets no limit.
+std::optional<ShapedText::Placement> ShapedText::clearOfMarks() {
+    const Reach ink = inkReach();
+    const bool reachesFurther = ink.above > kAscent * kShapingSize || ink.below > kDescent * kShapingSize;
+    if (!reachesFurther || scale_ <= 0) return std::nullopt;
+
+    const Placement latin = latinPlacement();
+
+    const float fullScale = style_.size / kShapingSize;
+    const float edge = style_.outlineWidth / fullScale;  // the outline grows and shrinks with the letters
+    const float drop = style_.shadow / fullScale;
+    const float between = latin.height - kShapingSize;  // from the first baseline to the last
+    // Art pixels from the middle of the box.
+    float top = (latin.baseline + kAscent * kShapingSize + edge) * scale_;
+    float bottom = (latin.baseline - between - kDescent * kShapingSize - edge - drop) * scale_;
+    const float height = ink.above + between + ink.below + 2 * edge + drop;
+    if (box_.y > 0) {
+        top = std::max(top, box_.y / 2 - edge * scale_);
+        bottom = std::min(bottom, -box_.y / 2 + edge * scale_);
+        scale_ = std::min(scale_, (top - bottom) / height);
+    }
+    return Placement{(top + bottom) / 2 / scale_ + height / 2 - edge - ink.above, height};
+}
+
+void ShapedText::placeLines(const std::optional<Placement>& clearOfMarks) {
     const float leastScale = std::min(kSmallestSize, style_.size) / kShapingSize;
     fit_.spills = scale_ < leastScale;
     scale_ = std::max(scale_, leastScale);
@@ -244,20 +302,25 @@ void ShapedText::placeLines() {
     style_.outlineWidth *= shrink;
     style_.shadow *= shrink;
     const Vec2 block = measure() * scale_;
-    fit_.extent = block + Vec2{2 * style_.outlineWidth, 0};
+    fit_.extent = {block.x + 2 * style_.outlineWidth, clearOfMarks ? clearOfMarks->height * scale_ : block.y};
 
     const float side = style_.align == Align::Centre ? 0 : style_.align == Align::Left ? -1.0f : 1.0f;
     const float blockCentre = side * (box_.x - fit_.extent.x) / 2;
     const float lineSide = rightToLeft_ ? std::abs(side) : side;
-    float baseline = block.y / 2 - fit_.fontSize * (1 + kCapHeight) / 2;
+    float baseline =
+        clearOfMarks ? clearOfMarks->baseline * scale_ : block.y / 2 - fit_.fontSize * (1 + kCapHeight) / 2;
     ink_ = {{blockCentre, 0}, {blockCentre, 0}};
-    for (int line = 0; line < pango_layout_get_line_count(layout_.get()); ++line) {
+    fit_.lines = pango_layout_get_line_count(layout_.get());
+    for (int line = 0; line < fit_.lines; ++line) {
         const auto [ink, logical] = extentsOfLine(layout_.get(), line);
         const float width = fromPango(logical.width) * scale_;
         const Vec2 origin{blockCentre + lineSide * (block.x - width) / 2 - width / 2, baseline};
         lineOrigins_.push_back(origin);
         const Vec2 low = origin + Vec2{fromPango(ink.x), -fromPango(ink.y + ink.height)} * scale_;
         const Vec2 high = origin + Vec2{fromPango(ink.x + ink.width), -fromPango(ink.y)} * scale_;
+        fit_.ink = line == 0 ? Rect{low, high}
+                             : Rect{{std::min(fit_.ink.min.x, low.x), std::min(fit_.ink.min.y, low.y)},
+                                    {std::max(fit_.ink.max.x, high.x), std::max(fit_.ink.max.y, high.y)}};
         ink_ = {{std::min(ink_.min.x, low.x), std::min(ink_.min.y, low.y)},
                 {std::max(ink_.max.x, high.x), std::max(ink_.max.y, high.y)}};
         baseline -= linePitch_ * scale_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,27 @@ private:
     Vec2 measure() const;
     Vec2 wrapTo(float width);
 
+    // Both in the layout's units: the first baseline from the middle of the box, and the height that the text
+    // takes.
+    struct Placement {
+        float baseline;
+        float height;
+    };
+    // How far the first line's ink reaches above its baseline, and the last line's below its own.
+    struct Reach {
+        float above;
+        float below;
+    };
+
     float scaleToFit(Vec2 extent) const;
     void chooseLines();
     void balanceLines(float width);
-    void placeLines();
+    // With the capitals of a line centred, as Latin letters are placed.
+    Placement latinPlacement() const;
+    Reach inkReach() const;
+    // None where the letters need no more room than Latin letters, and are placed as those.
+    std::optional<Placement> clearOfMarks();
+    void placeLines(const std::optional<Placement>& clearOfMarks);
 
     std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
     TextStyle style_;
