@@ -22,7 +22,6 @@ namespace {
 namespace step_type {
 constexpr std::string_view kSwap = "1";
 constexpr std::string_view kTapAnywhere = "11";
-constexpr std::string_view kGoals = "2";
 constexpr std::array<std::string_view, 4> kBoosters{"3", "4", "5", "14"};  // by slot
 }  // namespace step_type
 
@@ -134,12 +133,13 @@ void GuideUI::Next(const GuideStep& step) {
     } else if (GuideType == step_type::kTapAnywhere) {
         click11 = true;
         HightLayerShow(false);
-    } else if (GuideType == step_type::kGoals) {
+    } else if (GuideType == kGoalsStep) {
         GameUI::instance->SetTargetHightLayer();
     } else if (GuideType == kBoosterTargetStep) {
         guiWarnBt_->setActive(false);
         HightLayerShow(true);
     }
+    placeSpeech(step);
 }
 
 void GuideUI::askForSwap() {

@@ -24,6 +24,7 @@ public:
     // Marks of a cell, and the one type of step in which the board answers to both.
     static constexpr std::string_view kTapCell = "1";
     static constexpr std::string_view kSwapCell = "2";
+    static constexpr std::string_view kGoalsStep = "2";
     static constexpr std::string_view kBoosterTargetStep = "6";
 
     static inline Ref<GuideUI> instance;  // absent unless a tutorial is running
@@ -74,6 +75,11 @@ private:
     // tutorial_layout.cpp
     void layOut();
     void showSpeech(const GuideStep& step);
+    // Once the step has shown what it points at.
+    void placeSpeech(const GuideStep& step);
+    std::vector<Rect> speechParts() const;
+    std::vector<Rect> pointedAt() const;
+    Vec2 clearPlace(Vec2 wanted) const;
 
     std::vector<GuideStep> script_;
     RoutineHandle nextCor_;
@@ -85,6 +91,7 @@ private:
     Ref<Node> guiWarnPanel_;
     Ref<Label> guiWarnText_;
     Ref<Node> guiWarnBt_;
+    Ref<Node> guiSkipBt_;
     Ref<Node> speaker_;
     Ref<GuideHandPoint> handPointAnim_;
 };

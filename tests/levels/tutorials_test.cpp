@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "board/level_files.h"
 #include "board/level_paths.h"
@@ -16,6 +18,7 @@
 #include "play/tutorial.h"
 #include "play/tutorial_hand.h"
 #include "resolution/board_view.h"
+#include "specials/booster_bar.h"
 #include "support/game_fixture.h"
 
 namespace ostrel {
@@ -28,12 +31,9 @@ constexpr double kUntilTutorial = 2.6;
 constexpr double kReadingSeconds = 0.6;
 constexpr double kAfterStep = 0.6;
 
-class TutorialsTest : public GameTest, public testing::WithParamInterface<const char*> {
+class TutorialsTest : public GameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        TarviSDK::LevelLineStr = GetParam();
-    }
+    explicit TutorialsTest(DriverOptions options = {}) : GameTest(std::move(options)) {}
 
     void start(int number) {
         UserData::DB_PassLevel.set(number);
@@ -41,7 +41,8 @@ protected:
         startLevel(driver, number);
     }
 
-    void playToTheEnd() {
+    // Each step is looked at once it has come in, then done.
+    void playToTheEnd(const std::function<void(const GuideStep&)>& look = {}) {
         driver.wait(kUntilTutorial);
         const std::vector<GuideStep> script =
             readGuideScript(MyData::LoadGuideData_Text(LevelManager::level()), rows(), cols());
@@ -52,6 +53,7 @@ protected:
             ASSERT_NE(GuideUI::running(), nullptr);
             ASSERT_EQ(GuideUI::running()->stepNumber, ++shown);
             drive(fmt::format("expect-has /labels \"{}\"", translate(step.text)));
+            if (look) look(step);
             ASSERT_NO_FATAL_FAILURE(obey(step));
             driver.wait(kAfterStep);
         }
@@ -85,6 +87,7 @@ private:
         if (step.type == "14") drive("wait 1\n click Skill4Panel::ClickOKUseSKill");
     }
 
+protected:
     static std::vector<Cell> cellsMarked(const GuideStep& step, std::string_view mark) {
         std::vector<Cell> cells;
         for (const Cell cell : level().cells()) {
@@ -92,12 +95,27 @@ private:
         }
         return cells;
     }
+
+    static std::vector<int> levelsWithTutorials() {
+        std::vector<int> levels;
+        for (int number = 1; number <= level_paths::kLastFile; ++number) {
+            if (!MyData::LoadGuideData_Text(number).empty()) levels.push_back(number);
+        }
+        return levels;
+    }
 };
 
-TEST_P(TutorialsTest, EveryOneCanBeFollowedToItsEnd) {
+class EveryLine : public TutorialsTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        TutorialsTest::SetUp();
+        TarviSDK::LevelLineStr = GetParam();
+    }
+};
+
+TEST_P(EveryLine, EveryOneCanBeFollowedToItsEnd) {
     int played = 0;
-    for (int number = 1; number <= level_paths::kLastFile; ++number) {
-        if (MyData::LoadGuideData_Text(number).empty()) continue;
+    for (const int number : levelsWithTutorials()) {
         SCOPED_TRACE(fmt::format("level {}", number));
         for (int deal = 0; deal < kDeals; ++deal) {
             start(number);
@@ -108,7 +126,7 @@ TEST_P(TutorialsTest, EveryOneCanBeFollowedToItsEnd) {
     EXPECT_GT(played, 0);
 }
 
-TEST_P(TutorialsTest, AnEagerPlayerCannotSpoilTheBoardBeforeTheFirstStep) {
+TEST_P(EveryLine, AnEagerPlayerCannotSpoilTheBoardBeforeTheFirstStep) {
     start(1);
     driver.wait(1.5);
     swapCells(driver, {3, 3}, {4, 3});
@@ -121,8 +139,91 @@ TEST_P(TutorialsTest, AnEagerPlayerCannotSpoilTheBoardBeforeTheFirstStep) {
     playToTheEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, TutorialsTest, testing::Values("A", "B", "C"),
+INSTANTIATE_TEST_SUITE_P(Lines, EveryLine, testing::Values("A", "B", "C"),
                          [](const auto& line) { return std::string(line.param); });
+
+// The octopus, its speech and their buttons keep clear of each other and of what the step points at. Where
+// the board leaves room, as on the first level, they leave the level, the moves and the goals in view too.
+class EveryShape : public TutorialsTest, public testing::WithParamInterface<Vec2> {
+protected:
+    EveryShape() : TutorialsTest({.size = GetParam()}) {}
+
+    void lookAt(const GuideStep& step, bool withDisplay) {
+        driver.wait(kUntilInPlace);
+        std::vector<std::pair<std::string, Rect>> parts{{"octopus", areaOf(*named("Reach"))}};
+        for (const Ref<Label>& label : findVisible<Label>()) {
+            if (label->text() == translate(step.text))
+                parts.emplace_back("speech", areaOf(*label->node().parent()));
+        }
+        for (const Ref<Clickable>& button : findVisible<Clickable>()) {
+            const std::string& handler = button->handlers().front().name;
+            if (handler.starts_with("GuideUI::")) parts.emplace_back(handler, areaOf(button->node()));
+        }
+        const GameUI& display = *GameUI::instance;
+        std::vector<std::pair<std::string, Rect>> others;
+        if (withDisplay || step.type == GuideUI::kGoalsStep)
+            others.emplace_back("goals", areaOf(*display.goalPlate));
+        if (withDisplay) {
+            others.emplace_back("level", areaOf(display.levelText->node()));
+            others.emplace_back("moves", areaOf(display.stepText->node()));
+        }
+        for (const Cell cell : level().cells()) {
+            if (step.marks.contains(cell) && markOf(step.marks[cell]) > 0) {
+                const float side = DataManager::gridSize * camera().designPixelsPerUnit();
+                const Vec2 centre = camera().toScreen(centreOf(cell));
+                others.emplace_back(fmt::format("cell {} {}", cell.row, cell.col),
+                                    Rect{centre - Vec2{side, side} / 2, centre + Vec2{side, side} / 2});
+            }
+        }
+        if (GuideUI::running()->propsIndex >= 0) {
+            const auto& booster =
+                display.propsSkills.at(static_cast<std::size_t>(GuideUI::running()->propsIndex));
+            others.emplace_back("booster", areaOf(booster->node()));
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            for (std::size_t j = i + 1; j < parts.size(); ++j) expectApart(parts[i], parts[j]);
+            for (const auto& other : others) expectApart(parts[i], other);
+        }
+    }
+
+private:
+    static constexpr double kUntilInPlace = 0.6;  // the octopus takes a second to swim in
+
+    static Rect areaOf(const Node& node) {
+        const std::optional<Rect> area = visibleArea(node);
+        EXPECT_TRUE(area.has_value()) << node.name();
+        return area.value_or(Rect{});
+    }
+
+    static const Node* named(std::string_view name, const Node& under = GuideUI::running()->node()) {
+        if (under.name() == name) return &under;
+        for (int i = 0; i < under.childCount(); ++i) {
+            if (const Node* found = named(name, under.child(i))) return found;
+        }
+        return nullptr;
+    }
+
+    static void expectApart(const std::pair<std::string, Rect>& a, const std::pair<std::string, Rect>& b) {
+        constexpr float kTouch = 1;  // design pixels that may meet at an edge
+        const Rect& p = a.second;
+        const Rect& q = b.second;
+        const bool apart = p.max.x <= q.min.x + kTouch || q.max.x <= p.min.x + kTouch ||
+                           p.max.y <= q.min.y + kTouch || q.max.y <= p.min.y + kTouch;
+        EXPECT_TRUE(apart) << a.first << " overlaps " << b.first;
+    }
+};
+
+TEST_P(EveryShape, EveryStepLeavesInViewWhatItPointsAt) {
+    for (const int number : levelsWithTutorials()) {
+        SCOPED_TRACE(fmt::format("level {}", number));
+        start(number);
+        playToTheEnd([this, number](const GuideStep& step) { lookAt(step, number == 1); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape,
+                         testing::Values(Vec2{720, 1280}, Vec2{1080, 1920}, Vec2{1200, 1600}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 }  // namespace
 }  // namespace ostrel
