@@ -1,0 +1,198 @@
+#include "support/faulty_disk.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace ostrel {
+
+// Each open file is the disk's own, followed in the same block by the file of the VFS underneath.
+struct FaultyDisk::Shim {
+    struct File {
+        sqlite3_file base;  // what SQLite holds, so first
+        FaultyDisk* disk;
+        sqlite3_file* under;
+    };
+
+    static FaultyDisk& diskOf(sqlite3_vfs* vfs) { return *static_cast<FaultyDisk*>(vfs->pAppData); }
+    static sqlite3_vfs* under(sqlite3_vfs* vfs) { return diskOf(vfs).disk_; }
+    static File& fileOf(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
+    static sqlite3_file* under(sqlite3_file* file) { return fileOf(file).under; }
+    static const sqlite3_io_methods& methodsUnder(sqlite3_file* file) { return *under(file)->pMethods; }
+
+    // The calls that may fail.
+    static int failOr(sqlite3_file* file, Call call) { return fileOf(file).disk->next(call); }
+
+    static int close(sqlite3_file* file) {
+        const int status = methodsUnder(file).xClose(under(file));
+        file->pMethods = nullptr;
+        return status;
+    }
+    static int read(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
+        const int status = failOr(file, Call::Read);
+        return status != SQLITE_OK ? status : methodsUnder(file).xRead(under(file), bytes, amount, offset);
+    }
+    static int write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
+        const int status = failOr(file, Call::Write);
+        return status != SQLITE_OK ? status : methodsUnder(file).xWrite(under(file), bytes, amount, offset);
+    }
+    static int truncate(sqlite3_file* file, sqlite3_int64 size) {
+        const int status = failOr(file, Call::Truncate);
+        return status != SQLITE_OK ? status : methodsUnder(file).xTruncate(under(file), size);
+    }
+    static int sync(sqlite3_file* file, int flags) {
+        const int status = failOr(file, Call::Sync);
+        return status != SQLITE_OK ? status : methodsUnder(file).xSync(under(file), flags);
+    }
+    static int fileSize(sqlite3_file* file, sqlite3_int64* size) {
+        return methodsUnder(file).xFileSize(under(file), size);
+    }
+    static int lock(sqlite3_file* file, int level) { return methodsUnder(file).xLock(under(file), level); }
+    static int unlock(sqlite3_file* file, int level) {
+        return methodsUnder(file).xUnlock(under(file), level);
+    }
+    static int checkReservedLock(sqlite3_file* file, int* out) {
+        return methodsUnder(file).xCheckReservedLock(under(file), out);
+    }
+    static int fileControl(sqlite3_file* file, int operation, void* argument) {
+        return methodsUnder(file).xFileControl(under(file), operation, argument);
+    }
+    static int sectorSize(sqlite3_file* file) { return methodsUnder(file).xSectorSize(under(file)); }
+    static int deviceCharacteristics(sqlite3_file* file) {
+        return methodsUnder(file).xDeviceCharacteristics(under(file));
+    }
+    static int shmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+        return methodsUnder(file).xShmMap(under(file), region, size, extend, memory);
+    }
+    static int shmLock(sqlite3_file* file, int offset, int count, int flags) {
+        return methodsUnder(file).xShmLock(under(file), offset, count, flags);
+    }
+    static void shmBarrier(sqlite3_file* file) { methodsUnder(file).xShmBarrier(under(file)); }
+    static int shmUnmap(sqlite3_file* file, int deleting) {
+        return methodsUnder(file).xShmUnmap(under(file), deleting);
+    }
+    static int fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** pages) {
+        return methodsUnder(file).xFetch(under(file), offset, amount, pages);
+    }
+    static int unfetch(sqlite3_file* file, sqlite3_int64 offset, void* pages) {
+        return methodsUnder(file).xUnfetch(under(file), offset, pages);
+    }
+
+    static constexpr sqlite3_io_methods kMethods = {3,
+                                                    close,
+                                                    read,
+                                                    write,
+                                                    truncate,
+                                                    sync,
+                                                    fileSize,
+                                                    lock,
+                                                    unlock,
+                                                    checkReservedLock,
+                                                    fileControl,
+                                                    sectorSize,
+                                                    deviceCharacteristics,
+                                                    shmMap,
+                                                    shmLock,
+                                                    shmBarrier,
+                                                    shmUnmap,
+                                                    fetch,
+                                                    unfetch};
+
+    static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* flagsOut) {
+        File& faulty = fileOf(file);
+        faulty.base.pMethods = nullptr;
+        faulty.disk = &diskOf(vfs);
+        faulty.under = reinterpret_cast<sqlite3_file*>(&faulty + 1);
+        const int status = (flags & SQLITE_OPEN_READWRITE) != 0 ? faulty.disk->next(Call::OpenForWriting) : 0;
+        if (status != SQLITE_OK) return status;
+        const int opened = under(vfs)->xOpen(under(vfs), name, faulty.under, flags, flagsOut);
+        // SQLite closes whatever has methods, even after a failed open.
+        if (faulty.under->pMethods != nullptr) faulty.base.pMethods = &kMethods;
+        return opened;
+    }
+    static int remove(sqlite3_vfs* vfs, const char* name, int syncFolder) {
+        const int status = diskOf(vfs).next(Call::Delete);
+        return status != SQLITE_OK ? status : under(vfs)->xDelete(under(vfs), name, syncFolder);
+    }
+    static int access(sqlite3_vfs* vfs, const char* name, int flags, int* out) {
+        return under(vfs)->xAccess(under(vfs), name, flags, out);
+    }
+    static int fullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out) {
+        return under(vfs)->xFullPathname(under(vfs), name, size, out);
+    }
+    static void* dlOpen(sqlite3_vfs* vfs, const char* name) { return under(vfs)->xDlOpen(under(vfs), name); }
+    static void dlError(sqlite3_vfs* vfs, int size, char* out) {
+        under(vfs)->xDlError(under(vfs), size, out);
+    }
+    static void (*dlSym(sqlite3_vfs* vfs, void* library, const char* symbol))() {
+        return under(vfs)->xDlSym(under(vfs), library, symbol);
+    }
+    static void dlClose(sqlite3_vfs* vfs, void* library) { under(vfs)->xDlClose(under(vfs), library); }
+    static int randomness(sqlite3_vfs* vfs, int size, char* out) {
+        return under(vfs)->xRandomness(under(vfs), size, out);
+    }
+    static int sleep(sqlite3_vfs* vfs, int microseconds) {
+        return under(vfs)->xSleep(under(vfs), microseconds);
+    }
+    static int currentTime(sqlite3_vfs* vfs, double* out) {
+        return under(vfs)->xCurrentTime(under(vfs), out);
+    }
+    static int lastError(sqlite3_vfs* vfs, int size, char* out) {
+        return under(vfs)->xGetLastError(under(vfs), size, out);
+    }
+    static int currentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* out) {
+        return under(vfs)->xCurrentTimeInt64(under(vfs), out);
+    }
+};
+
+FaultyDisk::FaultyDisk() : vfs_(std::make_unique<sqlite3_vfs>()), disk_(sqlite3_vfs_find(nullptr)) {
+    if (disk_ == nullptr || disk_->iVersion < 2) ostrel::fail("SQLite has no default VFS to wrap");
+    *vfs_ = sqlite3_vfs{.iVersion = 2,
+                        .szOsFile = static_cast<int>(sizeof(Shim::File)) + disk_->szOsFile,
+                        .mxPathname = disk_->mxPathname,
+                        .pNext = nullptr,
+                        .zName = "faulty",
+                        .pAppData = this,
+                        .xOpen = Shim::open,
+                        .xDelete = Shim::remove,
+                        .xAccess = Shim::access,
+                        .xFullPathname = Shim::fullPathname,
+                        .xDlOpen = Shim::dlOpen,
+                        .xDlError = Shim::dlError,
+                        .xDlSym = Shim::dlSym,
+                        .xDlClose = Shim::dlClose,
+                        .xRandomness = Shim::randomness,
+                        .xSleep = Shim::sleep,
+                        .xCurrentTime = Shim::currentTime,
+                        .xGetLastError = Shim::lastError,
+                        .xCurrentTimeInt64 = Shim::currentTimeInt64,
+                        .xSetSystemCall = nullptr,
+                        .xGetSystemCall = nullptr,
+                        .xNextSystemCall = nullptr};
+    if (sqlite3_vfs_register(vfs_.get(), 1) != SQLITE_OK) ostrel::fail("cannot register the faulty disk");
+}
+
+FaultyDisk::~FaultyDisk() {
+    sqlite3_vfs_unregister(vfs_.get());
+    sqlite3_vfs_register(disk_, 1);
+}
+
+void FaultyDisk::fail(Call call, int nth, int error, int times) {
+    const int done = calls(call);
+    faults_.push_back({call, done + nth, done + nth + times - 1, error});
+}
+
+int FaultyDisk::next(Call call) {
+    const int number = ++calls_[static_cast<int>(call)];
+    const auto hits = [call, number](const Fault& fault) {
+        return fault.call == call && fault.first <= number && number <= fault.last;
+    };
+    const auto fault = std::ranges::find_if(faults_, hits);
+    if (fault == faults_.end()) return SQLITE_OK;
+    ++failures_;
+    return fault->error;
+}
+
+}  // namespace ostrel
