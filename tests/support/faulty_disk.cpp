@@ -1,8 +1,13 @@
 #include "support/faulty_disk.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/files.h"
 
 #include "engine/core/log.h"
 
@@ -13,6 +18,7 @@ struct FaultyDisk::Shim {
     struct File {
         sqlite3_file base;  // what SQLite holds, so first
         FaultyDisk* disk;
+        Held* held;  // null for a file without a name
         sqlite3_file* under;
     };
 
@@ -34,17 +40,42 @@ struct FaultyDisk::Shim {
         const int status = failOr(file, Call::Read);
         return status != SQLITE_OK ? status : methodsUnder(file).xRead(under(file), bytes, amount, offset);
     }
+    static void note(sqlite3_file* file, Change change) {
+        if (Held* const held = fileOf(file).held) held->unsynced.push_back(std::move(change));
+    }
+
     static int write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
-        const int status = failOr(file, Call::Write);
-        return status != SQLITE_OK ? status : methodsUnder(file).xWrite(under(file), bytes, amount, offset);
+        int status = failOr(file, Call::Write);
+        if (status == SQLITE_OK) status = methodsUnder(file).xWrite(under(file), bytes, amount, offset);
+        if (status == SQLITE_OK)
+            note(file, {offset, std::string(static_cast<const char*>(bytes), amount), false});
+        return status;
     }
     static int truncate(sqlite3_file* file, sqlite3_int64 size) {
-        const int status = failOr(file, Call::Truncate);
-        return status != SQLITE_OK ? status : methodsUnder(file).xTruncate(under(file), size);
+        int status = failOr(file, Call::Truncate);
+        if (status == SQLITE_OK) status = methodsUnder(file).xTruncate(under(file), size);
+        if (status == SQLITE_OK) note(file, {size, {}, true});
+        return status;
     }
     static int sync(sqlite3_file* file, int flags) {
-        const int status = failOr(file, Call::Sync);
-        return status != SQLITE_OK ? status : methodsUnder(file).xSync(under(file), flags);
+        int status = failOr(file, Call::Sync);
+        if (status == SQLITE_OK) status = methodsUnder(file).xSync(under(file), flags);
+        Held* const held = fileOf(file).held;
+        if (held == nullptr) return status;
+        if (status == SQLITE_OK) {
+            for (const Change& change : held->unsynced) apply(change, held->synced);
+        }
+        held->unsynced.clear();
+        return status;
+    }
+    static void apply(const Change& change, std::string& bytes) {
+        const auto offset = static_cast<std::size_t>(change.offset);
+        if (change.truncation) {
+            bytes.resize(offset);
+            return;
+        }
+        if (bytes.size() < offset + change.bytes.size()) bytes.resize(offset + change.bytes.size());
+        bytes.replace(offset, change.bytes.size(), change.bytes);
     }
     static int fileSize(sqlite3_file* file, sqlite3_int64* size) {
         return methodsUnder(file).xFileSize(under(file), size);
@@ -104,17 +135,23 @@ struct FaultyDisk::Shim {
         File& faulty = fileOf(file);
         faulty.base.pMethods = nullptr;
         faulty.disk = &diskOf(vfs);
+        faulty.held = nullptr;
         faulty.under = reinterpret_cast<sqlite3_file*>(&faulty + 1);
         const int status = (flags & SQLITE_OPEN_READWRITE) != 0 ? faulty.disk->next(Call::OpenForWriting) : 0;
         if (status != SQLITE_OK) return status;
+        struct stat before {};
+        const bool existed = name != nullptr && stat(name, &before) == 0;
         const int opened = under(vfs)->xOpen(under(vfs), name, faulty.under, flags, flagsOut);
+        if (opened == SQLITE_OK && name != nullptr) faulty.held = faulty.disk->hold(name, existed);
         // SQLite closes whatever has methods, even after a failed open.
         if (faulty.under->pMethods != nullptr) faulty.base.pMethods = &kMethods;
         return opened;
     }
     static int remove(sqlite3_vfs* vfs, const char* name, int syncFolder) {
-        const int status = diskOf(vfs).next(Call::Delete);
-        return status != SQLITE_OK ? status : under(vfs)->xDelete(under(vfs), name, syncFolder);
+        int status = diskOf(vfs).next(Call::Delete);
+        if (status == SQLITE_OK) diskOf(vfs).forget(name);
+        if (status == SQLITE_OK) status = under(vfs)->xDelete(under(vfs), name, syncFolder);
+        return status;
     }
     static int access(sqlite3_vfs* vfs, const char* name, int flags, int* out) {
         return under(vfs)->xAccess(under(vfs), name, flags, out);
@@ -193,6 +230,49 @@ int FaultyDisk::next(Call call) {
     if (fault == faults_.end()) return SQLITE_OK;
     ++failures_;
     return fault->error;
+}
+
+namespace {
+
+std::optional<std::pair<dev_t, ino_t>> identityOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+}  // namespace
+
+FaultyDisk::Held* FaultyDisk::hold(const char* path, bool existed) {
+    const std::optional<Identity> identity = identityOf(path);
+    if (!identity) return nullptr;
+    const auto [place, isNew] = held_.try_emplace(*identity);
+    Held& held = place->second;
+    held.path = path;
+    // What was there before this disk knew of it is taken as synced.
+    if (isNew && existed) held.synced = readFile(path).value_or("");
+    return &held;
+}
+
+// A file made later may be given the same number.
+void FaultyDisk::forget(const char* path) {
+    if (const std::optional<Identity> identity = identityOf(path)) held_.erase(*identity);
+}
+
+void FaultyDisk::cutPower() {
+    namespace fs = std::filesystem;
+    for (auto& [identity, held] : held_) {
+        held.unsynced.clear();
+        fs::path place = held.path;
+        if (identityOf(place) != identity) {
+            place.clear();
+            std::error_code error;
+            for (const fs::directory_entry& entry :
+                 fs::directory_iterator(fs::path(held.path).parent_path(), error)) {
+                if (identityOf(entry.path()) == identity) place = entry.path();
+            }
+        }
+        if (!place.empty()) std::ofstream(place, std::ios::binary | std::ios::trunc) << held.synced;
+    }
 }
 
 }  // namespace ostrel
