@@ -126,6 +126,8 @@ RewardControl PayManager::GetRewardList(std::string_view rowKey) {
 
 void PayManager::Reward(const RewardControl& list, bool withPopup) {
     for (int i = 0; i < list.size(); ++i) grant(list.typeAt(i), list.lnum.at(i));
+    // Whatever was paid for or claimed must not vanish with the power, nor be shown while only in memory.
+    settings().syncThisFrame();
     if (withPopup) {
         RewardAnim(list);
     } else if (TopUIPanel::instance) {

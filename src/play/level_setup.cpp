@@ -59,6 +59,8 @@ void GameManager::onStart() {
 
 Routine GameManager::InitAllData() {
     Transition::currentSceneType = SceneType::ZorvexGame;  // the scene may have been loaded directly
+    // A player who was told that saving fails hears it again in a new level, not at every failed save.
+    settings().warnAgain();
     level_panels::resetBuyMoves();
     GuideUI::isGuideIng = GuideUI::isDue();
     // The last level may have been left in the middle of its tutorial.

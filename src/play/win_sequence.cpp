@@ -102,6 +102,7 @@ void GameUI::SetUserData() const {
     UserData::DB_SelectLevel.set(UserData::DB_PassLevel.get());
     UserData::startTodaysHotOffer();
     UserData::returnLifeForWin();
+    settings().syncThisFrame();
 }
 
 void GameUI::saveBestStars() const {
@@ -209,6 +210,7 @@ void GameUI::WinNextOpenPlay() {
     if (UserData::DB_PassLevel.get() >= UserData::JingZhuOpenLevel()) {
         UserData::DB_JingZhuCoinCount.add(kGoldBankCoins);
     }
+    settings().syncThisFrame();
     run(WaitOpenWinIE());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/store/settings.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,9 +9,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "support/faulty_disk.h"
 
 namespace ostrel {
 namespace {
@@ -260,6 +264,107 @@ TEST_F(SavedSettings, AReadOnlyFolderIsReadAndTheGamePlaysOn) {
     });
     EXPECT_EQ(statusOf(child), 0);
     fs::permissions(folder, fs::perms::owner_all);
+}
+
+// Another program may store any integer in the save; the game's are ints.
+TEST_F(SavedSettings, AnIntegerTooWideForAnIntReadsAsTheNearestOne) {
+    using Limits = std::numeric_limits<int>;
+    struct Case {
+        const char* stored;
+        int read;
+    };
+    const Case cases[] = {
+        {"3000000000", Limits::max()},
+        {"4294967301", Limits::max()},  // 2^32 + 5
+        {"2147483648", Limits::max()},
+        {"9223372036854775807", Limits::max()},
+        {"2147483647", Limits::max()},
+        {"-2147483648", Limits::min()},
+        {"-2147483649", Limits::min()},
+        {"-3000000000", Limits::min()},
+        {"-9223372036854775808", Limits::min()},
+        {"-4294967291", Limits::min()},  // -2^32 + 5
+        {"-7", -7},
+    };
+    Settings(folder).setInt("Coin", 1);
+    for (const Case& each : cases) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        const std::string update =
+            fmt::format("UPDATE settings SET value = {} WHERE key = 'Coin'", each.stored);
+        EXPECT_EQ(sqlite3_exec(database, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+
+        Settings read(folder);
+        EXPECT_EQ(read.getInt("Coin"), each.read) << each.stored;
+        EXPECT_EQ(read.takeTrouble(), std::nullopt) << each.stored;
+    }
+}
+
+// A nearly full disk takes some commits and refuses others. The player hears of it once, until the game
+// says that a new stretch of play has begun, and nothing is lost once it takes them again.
+TEST_F(SavedSettings, SavingThatFailsByTurnsIsReportedOnceUntilWarnedAgain) {
+    constexpr int kCommitsUntilRetry = 5 * kFramesPerSecond;
+    FaultyDisk disk;
+    auto saving = std::make_unique<Settings>(folder);
+    int level = 0;
+    const auto failThenRecover = [&] {
+        disk.fail(FaultyDisk::Call::Write, 1, SQLITE_FULL);
+        for (int commit = 0; commit <= kCommitsUntilRetry; ++commit) {
+            saving->setInt("level", ++level);
+            saving->commit();
+        }
+    };
+    const auto troubles = [&saving] {
+        int count = 0;
+        while (const std::optional<Trouble> trouble = saving->takeTrouble()) {
+            EXPECT_EQ(trouble, Trouble::CannotSave);
+            ++count;
+        }
+        return count;
+    };
+    for (int turn = 0; turn < 3; ++turn) failThenRecover();
+    EXPECT_EQ(disk.failures(), 3);
+    EXPECT_EQ(troubles(), 1);
+    saving->warnAgain();
+    failThenRecover();
+    failThenRecover();
+    EXPECT_EQ(troubles(), 1);
+    EXPECT_EQ(disk.failures(), 5);
+    saving->warnAgain();
+    saving->setInt("level", ++level);
+    saving->commit();
+    EXPECT_EQ(troubles(), 0) << "saving works";
+    saving.reset();
+    EXPECT_EQ(Settings(folder).getInt("level"), level);
+}
+
+// A long session's log is moved into the file now and then. Should its sync fail, what the kernel dropped
+// would leave a hole in the log, and every commit after it, synced or not, would be lost with the power.
+TEST_F(SavedSettings, ASyncThatFailsInALongSessionIsReportedAndNothingSyncedAfterItIsLost) {
+    constexpr int kLongSession = 1500;
+    const pid_t child = spawn([this] {
+        FaultyDisk disk;
+        auto& playing = *new Settings(folder);  // the power goes before it can close
+        playing.setInt("moves", 0);
+        playing.commit();
+        disk.fail(FaultyDisk::Call::Sync, 1, SQLITE_IOERR_FSYNC);  // the first since the save was opened
+        for (int frame = 1; frame <= kLongSession; ++frame) {
+            playing.setInt("moves", frame);
+            playing.commit();
+        }
+        const bool told = playing.takeTrouble() == Trouble::CannotSave;
+        playing.setInt("bought", 1);
+        playing.syncThisFrame();
+        playing.commit();
+        const bool saved = !playing.takeTrouble();
+        disk.cutPower();
+        return disk.failures() == 1 && told && saved;
+    });
+    EXPECT_EQ(statusOf(child), 0);
+    Settings relaunched(folder);
+    EXPECT_EQ(relaunched.getInt("bought"), 1);
+    EXPECT_EQ(relaunched.getInt("moves"), kLongSession);
 }
 
 }  // namespace

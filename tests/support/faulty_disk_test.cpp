@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <string_view>
 
+#include "engine/core/files.h"
 #include "support/temporary_folder.h"
 
 namespace ostrel {
@@ -56,6 +58,37 @@ TEST(AFaultyDisk, FailsTheChosenCallsAndPassesOnTheRest) {
         EXPECT_EQ(run(database, "SELECT * FROM t"), SQLITE_OK);
     }
     EXPECT_EQ(sqlite3_vfs_find(nullptr), usual);
+}
+
+// Write-back fails the way it does under a kernel that drops the pages: a later sync that succeeds does not
+// bring them back, though reads still see them until the power goes.
+TEST(AFaultyDisk, LosesToAPowerCutAllThatNoSyncTookIn) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/raw";
+    FaultyDisk disk;
+    sqlite3_vfs* const vfs = sqlite3_vfs_find(nullptr);
+    std::vector<char> memory(static_cast<std::size_t>(vfs->szOsFile));
+    auto* const file = reinterpret_cast<sqlite3_file*>(memory.data());
+    ASSERT_EQ(vfs->xOpen(vfs, path.c_str(), file,
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MAIN_DB, nullptr),
+              SQLITE_OK);
+    const auto write = [file](std::string_view bytes, int offset) {
+        EXPECT_EQ(file->pMethods->xWrite(file, bytes.data(), static_cast<int>(bytes.size()), offset),
+                  SQLITE_OK);
+    };
+    write("kept", 0);
+    EXPECT_EQ(file->pMethods->xSync(file, SQLITE_SYNC_NORMAL), SQLITE_OK);
+    write("lost", 4);
+    disk.fail(Call::Sync, 1, SQLITE_IOERR_FSYNC);
+    EXPECT_EQ(file->pMethods->xSync(file, SQLITE_SYNC_NORMAL), SQLITE_IOERR_FSYNC);
+    write("late", 8);
+    EXPECT_EQ(file->pMethods->xSync(file, SQLITE_SYNC_NORMAL), SQLITE_OK);
+    write("gone", 12);
+    EXPECT_EQ(readFile(path), "keptlostlategone") << "until the power goes";
+    file->pMethods->xClose(file);
+
+    disk.cutPower();
+    EXPECT_EQ(readFile(path), std::string("kept") + std::string(4, '\0') + "late");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 
 #include "engine/core/log.h"
 
@@ -15,9 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // An exclusive lock spares the write-ahead log its shared-memory file. With that log, "normal" syncing can
-// lose the last commits to a power cut but never tears one.
+// lose the last commits to a power cut but never tears one; a "full" commit is synced before it returns.
 constexpr const char* kExclusive = "PRAGMA locking_mode = EXCLUSIVE";
-constexpr const char* kLogAhead = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+constexpr const char* kLogAhead = "PRAGMA journal_mode = WAL";
+constexpr const char* kSyncAtCheckpoints = "PRAGMA synchronous = NORMAL";
+constexpr const char* kSyncEachCommit = "PRAGMA synchronous = FULL";
+// A failing disk may pass once it has had a moment.
+constexpr int kCheckpointAttempts = 3;
+// SQLite's own checkpoints would ignore a failed sync, so the store makes them, as often as SQLite would.
+constexpr int kLogFramesBeforeCheckpoint = 1000;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 constexpr int kCreateFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -26,6 +34,19 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 bool execute(sqlite3* database, const char* sql) {
     return database != nullptr && sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Moves every commit in the log into the file itself, syncs both and empties the log. A kernel may drop
+// the pages whose sync failed, though it goes on serving them from memory; this writes all of them anew.
+bool checkpoint(sqlite3* database) {
+    return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
+// Takes the place of SQLite's own checkpoints.
+int noteLogLength(void* frames, sqlite3* /*database*/, const char* /*name*/, int framesInLog) {
+    *static_cast<int*>(frames) = framesInLog;
+    return SQLITE_OK;
 }
 
 Statement prepare(sqlite3* database, const char* sql) {
@@ -39,9 +60,17 @@ std::string textAt(sqlite3_stmt* row, int column) {
     return text != nullptr ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+// Another program may have stored a number too wide for the game's ints: it reads as the nearest one that
+// fits, rather than as what is left of its low bits.
+int saturatedIntAt(sqlite3_stmt* row, int column) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(
+        std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
+}
+
 Settings::Value valueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_INTEGER: return saturatedIntAt(row, column);
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
         default: return textAt(row, column);
     }
@@ -148,14 +177,25 @@ SaveFile::SaveFile(const std::string& folder)
     // The folder itself is locked, since a read-only disk has no room for a lock file.
     lock_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(lock_);
+        ::close(lock_);
         fail("another copy of the game is already using {}", folder);
     }
 }
 
 SaveFile::~SaveFile() {
-    database_.reset();
-    if (lock_ >= 0) close(lock_);
+    close();
+    if (lock_ >= 0) ::close(lock_);
+}
+
+bool SaveFile::close() {
+    if (!database_) return true;
+    bool landed = false;
+    for (int attempt = 0; attempt < kCheckpointAttempts && !landed; ++attempt)
+        landed = checkpoint(database_.get());
+    if (!landed) logWarning("the last commits to {} could not be moved out of its log", path_.string());
+    const bool closed = sqlite3_close_v2(database_.release()) == SQLITE_OK;
+    if (!closed) logWarning("{} could not be closed", path_.string());
+    return landed && closed;
 }
 
 SaveFile::Database SaveFile::open(const fs::path& path, int flags) {
@@ -249,7 +289,11 @@ bool SaveFile::moveInto(const fs::path& draft, const fs::path& place) const {
 
 // Makes the folder's renames last through a power cut, as SQLite makes its commits last.
 void SaveFile::syncFolder() const {
-    if (lock_ >= 0) fsync(lock_);
+    if (lock_ < 0) return;
+    for (int attempt = 0; attempt < kCheckpointAttempts; ++attempt) {
+        if (fsync(lock_) == 0) return;
+    }
+    logWarning("the folder of {} could not be synced", path_.string());
 }
 
 void SaveFile::keepCopy(const Values& values) const {
@@ -257,14 +301,21 @@ void SaveFile::keepCopy(const Values& values) const {
     if (writeDraft(draft, values)) moveInto(draft, copyPath_);
 }
 
-bool SaveFile::store(const Values& values, std::span<const std::string> keys) {
+// A connection opened after a failure first lands whatever the log holds, since a failed sync may have left
+// holes in it on the disk.
+bool SaveFile::store(const Values& values, std::span<const std::string> keys, bool synced) {
     if (untouchable_) return false;
     bool ready = database_ != nullptr;
     if (!ready) {
         database_ = open(path_, kCreateFlags);
-        ready = execute(database_.get(), kExclusive) && execute(database_.get(), kLogAhead);
+        if (database_) sqlite3_wal_hook(database_.get(), noteLogLength, &framesInLog_);
+        ready = execute(database_.get(), kExclusive) && execute(database_.get(), kLogAhead) &&
+                checkpoint(database_.get());
     }
-    if (ready && transact(database_.get(), values, keys)) return true;
+    ready = ready && execute(database_.get(), synced ? kSyncEachCommit : kSyncAtCheckpoints) &&
+            transact(database_.get(), values, keys);
+    if (ready && framesInLog_ >= kLogFramesBeforeCheckpoint) ready = checkpoint(database_.get());
+    if (ready) return true;
     database_.reset();  // rolls back
     return false;
 }

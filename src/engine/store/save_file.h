@@ -27,7 +27,12 @@ public:
     std::optional<Settings::Trouble> load(Values& values);
 
     // Stores these keys in one transaction, deleting those that `values` lacks. False if nothing was stored.
-    bool store(const Values& values, std::span<const std::string> keys);
+    // A synced store is on the disk when it returns true.
+    bool store(const Values& values, std::span<const std::string> keys, bool synced = false);
+
+    // Moves all that was stored into the file itself and closes it. False if some of it may be only in the
+    // log, or only in memory; the file is closed either way, and the next store opens it again.
+    bool close();
 
 private:
     struct Close {
@@ -48,6 +53,7 @@ private:
     std::filesystem::path copyPath_;
     int lock_ = -1;
     Database database_;
+    int framesInLog_ = 0;
     bool untouchable_ = false;  // an unreadable file is in the way, and must not be overwritten
 };
 

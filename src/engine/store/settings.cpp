@@ -86,14 +86,21 @@ void Settings::commit() {
     std::sort(changed_.begin(), changed_.end());
     changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
 
-    const bool wasFailing = std::exchange(failing_, !file_->store(values_, changed_));
+    const bool wasFailing = std::exchange(failing_, !file_->store(values_, changed_, syncDue_));
     commitsUntilRetry_ = failing_ ? kCommitsBetweenRetries : 0;
     if (!failing_) {
         changed_.clear();
-    } else if (!wasFailing) {
-        logWarning("the game cannot be saved: the disk is full or read-only");
-        troubles_.push_back(Trouble::CannotSave);
+        syncDue_ = false;
+        return;
     }
+    if (!wasFailing) logWarning("the game cannot be saved: the disk is full, read-only or failing");
+    if (!std::exchange(cannotSaveTold_, true)) troubles_.push_back(Trouble::CannotSave);
+}
+
+void Settings::syncThisFrame() {
+    syncDue_ = true;
+    // Worth trying at once even while saving fails: the player is waiting to hear whether it is kept.
+    commitsUntilRetry_ = 0;
 }
 
 std::optional<Settings::Trouble> Settings::takeTrouble() {

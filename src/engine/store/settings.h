@@ -52,8 +52,15 @@ public:
     // Not for game code: a commit in mid-frame would split what belongs together.
     void commit();
 
-    // Each trouble is reported once.
+    // This frame's commit is on the disk itself, not just handed to it, before it counts as saved: for what
+    // the player pays for or wins. Until such a commit succeeds, each later one is synced in its place.
+    void syncThisFrame();
+
+    // Each trouble is reported once. That saving fails is reported once until `warnAgain`, however often
+    // saving fails and recovers meanwhile.
     std::optional<Trouble> takeTrouble();
+    // The game calls this as each level starts, so that a failing disk is mentioned once a level.
+    void warnAgain() { cannotSaveTold_ = false; }
 
 private:
     template <class T>
@@ -64,6 +71,8 @@ private:
     std::unique_ptr<SaveFile> file_;
     std::vector<Trouble> troubles_;
     bool failing_ = false;
+    bool cannotSaveTold_ = false;
+    bool syncDue_ = false;
     int commitsUntilRetry_ = 0;
 };
 

@@ -111,6 +111,7 @@ void BuyFishWarnPanel::ClickBuy() {
     Fish::instance->Add(bought->kind, bought->copy);
     UserData::DB_FishCoin.add(-count);
     UserData::DB_FishCount(index, 1, true);
+    settings().syncThisFrame();
     AudioManage::PlayME("fishin");
     TopUIPanel::instance->RefreshYuAnim(1);
     LevelSceneUI::instance->resweiyubtn();

@@ -59,6 +59,7 @@ void TarviSDK::update1(std::string_view kind) {
     clog(kind, UserData::DB_PassLevel.get());
     settings().setInt(todaysKey(), 0);
     UserData::DB_PassLevel.add(1);
+    settings().syncThisFrame();
 
     if (const Ref<SkipGKPanel> panel = MyUiManager::GetUI<SkipGKPanel>()) {
         panel->astart();

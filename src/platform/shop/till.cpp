@@ -53,6 +53,7 @@ bool payCoins(int price) {
         return false;
     }
     UserData::DB_Coin.add(-price);
+    settings().syncThisFrame();
     if (TopUIPanel::instance) TopUIPanel::instance->RefreshAnim(1);
     return true;
 }

@@ -179,6 +179,7 @@ void wubWinPanel::FlyCoin(int coins) {
     UserData::DB_Coin.add(coins);
     UserData::DB_FishCoin.add(kFishCoins);
     UserData::DB_NewStar.add(1);
+    settings().syncThisFrame();
 
     const int flyers = std::max(kFewestFlyers, coins / kWorthOfOne);
     for (int i = 0; i < flyers; ++i) run(flyOneCoin(i, i == flyers - 1));
