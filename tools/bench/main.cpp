@@ -21,13 +21,14 @@ struct Section {
     void (*measure)(Report&);
 };
 
-constexpr std::array<Section, 8> kSections{{{"headless", measureHeadlessPlay},
+constexpr std::array<Section, 9> kSections{{{"headless", measureHeadlessPlay},
                                             {"combinations", measureCombinations},
                                             {"levels", measureLevels},
                                             {"home", measureHome},
                                             {"first-sights", measureFirstSights},
                                             {"launch", measureLaunch},
                                             {"software", measureSoftwareDrawing},
+                                            {"saves", measureSaves},
                                             {"memory", measureMemory}}};
 
 bool meetsTargets(const Section& section) try {

@@ -17,6 +17,8 @@ void measureFirstSights(Report& report);
 void measureLaunch(Report& report);
 
 void measureSoftwareDrawing(Report& report);
+// Of the save file, on the temporary folder's disk.
+void measureSaves(Report& report);
 void measureMemory(Report& report);
 
 }  // namespace ostrel::bench
