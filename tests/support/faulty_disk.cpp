@@ -245,33 +245,39 @@ std::optional<std::pair<dev_t, ino_t>> identityOf(const std::filesystem::path& p
 FaultyDisk::Held* FaultyDisk::hold(const char* path, bool existed) {
     const std::optional<Identity> identity = identityOf(path);
     if (!identity) return nullptr;
-    const auto [place, isNew] = held_.try_emplace(*identity);
-    Held& held = place->second;
-    held.path = path;
-    // What was there before this disk knew of it is taken as synced.
-    if (isNew && existed) held.synced = readFile(path).value_or("");
-    return &held;
+    std::unique_ptr<Held>& held = held_[*identity];
+    if (!held) {
+        held = std::make_unique<Held>();
+        // What was there before this disk knew of it is taken as synced.
+        if (existed) held->synced = readFile(path).value_or("");
+    }
+    held->path = path;
+    return held.get();
 }
 
 // A file made later may be given the same number.
 void FaultyDisk::forget(const char* path) {
-    if (const std::optional<Identity> identity = identityOf(path)) held_.erase(*identity);
+    const std::optional<Identity> identity = identityOf(path);
+    const auto found = identity ? held_.find(*identity) : held_.end();
+    if (found == held_.end()) return;
+    forgotten_.push_back(std::move(found->second));
+    held_.erase(found);
 }
 
 void FaultyDisk::cutPower() {
     namespace fs = std::filesystem;
     for (auto& [identity, held] : held_) {
-        held.unsynced.clear();
-        fs::path place = held.path;
+        held->unsynced.clear();
+        fs::path place = held->path;
         if (identityOf(place) != identity) {
             place.clear();
             std::error_code error;
             for (const fs::directory_entry& entry :
-                 fs::directory_iterator(fs::path(held.path).parent_path(), error)) {
+                 fs::directory_iterator(fs::path(held->path).parent_path(), error)) {
                 if (identityOf(entry.path()) == identity) place = entry.path();
             }
         }
-        if (!place.empty()) std::ofstream(place, std::ios::binary | std::ios::trunc) << held.synced;
+        if (!place.empty()) std::ofstream(place, std::ios::binary | std::ios::trunc) << held->synced;
     }
 }
 

@@ -83,7 +83,8 @@ private:
     Held* hold(const char* path, bool existed);
     void forget(const char* path);
 
-    std::map<Identity, Held> held_;
+    std::map<Identity, std::unique_ptr<Held>> held_;
+    std::vector<std::unique_ptr<Held>> forgotten_;  // a deleted file may still be open
 
     std::unique_ptr<sqlite3_vfs> vfs_;
     sqlite3_vfs* disk_;  // the VFS under this one
