@@ -34,6 +34,7 @@ void ObjAnimManager::Init(Obj& piece) {
     shaking_ = static_cast<bool>(animator);
     Close_Shake();
     wholeAt_.reset();
+    entryLine_.reset();
 }
 
 // One movement at a time: an older one that outlasted this would leave the piece on the wrong cell.
@@ -128,6 +129,7 @@ void ObjAnimManager::IEDrop_Path(const std::vector<Cell>& waypoints) {
 
 void ObjAnimManager::endFall() {
     wholeAt_.reset();
+    entryLine_.reset();
     if (!obj->isOnBoard()) return;
     if (obj->dropPath.empty()) {
         Sequence().then(tween::moveY(*obj->imgTr, -0.05f, 0.05f)).then(tween::moveY(*obj->imgTr, 0, 0.1f));
@@ -162,7 +164,7 @@ void ObjAnimManager::DropPortal() {
 void ObjAnimManager::enterPortalExit() {
     const Vec2 exit = positionOf(obj->data.pos);
     node().setPosition(positionOf(obj->data.pos.up()));
-    emergeAt(exit.y);
+    wholeAt_ = exit.y;
     obj->data.portalPos = kNoCell;
     obj->dropPath.clear();
     startMotion(tween::move(node(), exit, kPortalStepSeconds).ease(Ease::Linear))
@@ -238,6 +240,14 @@ void ObjAnimManager::onBeforeDraw() {
     const bool entering = obj->data.portalPos != kNoCell;
     const float faded = entering ? -above / kPortalDepth : above / kCell;
     node().pose().alpha = std::clamp(1 - faded, 0.0f, 1.0f);
+    node().pose().clip = entryLine_ ? std::optional(partBelow(*entryLine_)) : std::nullopt;
+}
+
+// In the piece's own units, and wider and deeper than anything that a piece draws.
+Rect ObjAnimManager::partBelow(float y) const {
+    constexpr float kReach = 100;
+    const float top = node().localTransform().inverse().point({node().position().x, y}).y;
+    return {{-kReach, -kReach}, {kReach, top}};
 }
 
 }  // namespace ostrel

@@ -34,8 +34,9 @@ public:
     void ClearSize();
     // Back to the centre of its cell, unless it is on its way somewhere.
     void glideHome();
-    // For this fall, the piece fades in over the last cell above that height.
-    void emergeAt(float y) { wholeAt_ = y; }
+    // For this fall, nothing of the piece shows above that height: a new piece comes in from behind the
+    // board's edge, or from under a drop point.
+    void enterBelow(float y) { entryLine_ = y; }
 
     // Sets one of the controller's flags: "Shake_C", "U", "D", "L", "R" or "Size".
     void shake(std::string_view flag);
@@ -53,12 +54,14 @@ private:
     void enterPortalExit();
     void leavePortal();
     void push(Vec2 offset, float delay);
+    Rect partBelow(float y) const;
     Animator& LoadAnimator();
 
     Ref<Obj> obj;
     Ref<Animator> animator;  // made on first use
     Tween motion_;
-    std::optional<float> wholeAt_;  // the height away from which the piece fades out
+    std::optional<float> wholeAt_;  // through a portal: the height away from which the piece fades out
+    std::optional<float> entryLine_;
     bool shaking_ = false;
 };
 

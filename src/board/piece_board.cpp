@@ -34,7 +34,7 @@ std::optional<int> createSkillOf(std::string_view key) {
     return std::nullopt;
 }
 
-// The highest floor cell on the way down to a cell: where a new piece should come into sight.
+// The highest floor cell on the way down to a cell: a new piece comes into sight at its top edge.
 Cell inletOf(Cell cell) {
     const GridGeneration& floors = *GridGeneration::instance;
     Cell inlet = cell;
@@ -125,7 +125,7 @@ void ObjGeneration::ObjInstantiate_Top2(Cell cell, std::string_view key) {
         ObjInstantiate(cell, createSkill ? std::string_view(code::kRed) : key, createSkill.value_or(-1));
     const float lift = 2 * DataManager::gridGap + GetTopBuildPos(cell.col, piece.node());
     piece.node().setPosition(positionOf({objArray.rows() - 1, cell.col}) + Vec2{0, lift});
-    piece.animManager->emergeAt(positionOf(inletOf(cell)).y);
+    piece.animManager->enterBelow(positionOf(inletOf(cell)).y + DataManager::gridSize / 2);
     piece.dropPath = {cell};
     piece.DropPath();
 }

@@ -119,6 +119,9 @@ TEST_F(GlDrawing, AlphaClippingAndPosesReachTheChildren) {
     Node& posed = canvas.addChild("Posed", {0, 300});
     posed.pose().offset = {100, 0};
     addBox(posed, {}, {50, 50}, kBlue);
+    Node& cut = canvas.addChild("Cut", {-200, 300});
+    cut.pose().clip = Rect{{-100, -100}, {100, 0}};
+    addBox(cut, {}, {50, 50}, kGreen);
     addBox(canvas, {200, 0}, {50, 50}, kRed);
     addBox(canvas, {200, 0}, {50, 50}, kBlue).require<Image>().blend = Blend::Additive;
     shot = screenshots.take();
@@ -126,6 +129,8 @@ TEST_F(GlDrawing, AlphaClippingAndPosesReachTheChildren) {
     EXPECT_EQ(colourAt({-200, 0}), 0x330000);
     EXPECT_EQ(inkIn({}, {200, 200}), 100 * 100);
     EXPECT_EQ(colourAt({100, 300}), kBlue);
+    EXPECT_EQ(colourAt({-200, 290}), kGreen);
+    EXPECT_EQ(colourAt({-200, 310}), kBlack);
     EXPECT_EQ(colourAt({200, 0}), kRed | kBlue);
 }
 

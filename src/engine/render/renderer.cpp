@@ -80,7 +80,8 @@ Renderer::Context Renderer::contextOf(Node& node, const Context& parent) const {
     context.alpha *= node.alpha() * pose.alpha;
     context.order = node.ownOrder().value_or(parent.order);
     context.depth += node.depth();
-    if (node.clips()) context.clip = intersection(parent.clip, boundsOf(node.rect(), context.toPixels));
+    if (node.clips()) context.clip = intersection(context.clip, boundsOf(node.rect(), context.toPixels));
+    if (pose.clip) context.clip = intersection(context.clip, boundsOf(*pose.clip, context.toPixels));
     return context;
 }
 

@@ -37,6 +37,8 @@ struct Pose {
     float rotation = 0;
     Vec2 scale{1, 1};
     float alpha = 1;
+    // Nothing of the node or its children shows outside this rectangle of its own units, posed as the rest.
+    std::optional<Rect> clip;
 };
 
 // One object of a scene: a place in the tree, a transform, a rectangle and some components.
