@@ -101,6 +101,10 @@ void GridGeneration::Init() {
         floorInstantiate(cell.row, cell.col, code);
         addPortal(cell);
     }
+    for (const Cell cell : level.cells()) {
+        if (const Ref<CollectObj>& object = collectArray[cell]; object && object->ice.Position == cell)
+            object->ShowBadge();
+    }
     EdgeInit();
     Build_H();
 }

@@ -50,12 +50,18 @@ public:
     void leaveBoard();
     // The tutorial lifts the rim with any of the object's cells, whose lifted floor would hide it.
     void SetRimOrder(int order) const;
+    // Puts the face on the rim: at the top left, or else at the first point of the rim that no other object
+    // touches, for a face beside another's rim reads as that one's. So it waits until all are on the board.
+    void ShowBadge();
 
     collectData ice;
     std::vector<Cell> pos;
     Ref<Sprite> img;
 
 private:
+    std::vector<Cell> outlinePoints() const;
+    bool touchesAnother(Cell point) const;
+
     Ref<Node> rim_;
 };
 

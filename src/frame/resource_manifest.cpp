@@ -41,6 +41,13 @@ constexpr ManifestRow kRows[] = {
     {collectRims, 4, "board/otter_2x3_rim"},
     {collectRims, 5, "board/otter_3x2_rim"},
     {collectRims, 6, "board/otter_3x3_rim"},
+    {collectPlainRims, 0, "board/otter_1x1_rim_plain"},
+    {collectPlainRims, 1, "board/otter_1x2_rim_plain"},
+    {collectPlainRims, 2, "board/otter_2x1_rim_plain"},
+    {collectPlainRims, 3, "board/otter_2x2_rim_plain"},
+    {collectPlainRims, 4, "board/otter_2x3_rim_plain"},
+    {collectPlainRims, 5, "board/otter_3x2_rim_plain"},
+    {collectPlainRims, 6, "board/otter_3x3_rim_plain"},
 
     // Tiles under the pieces.
     {downSprites, 0, "board/ice_1"},

@@ -12,6 +12,7 @@ enum class ResourceList {
     downSprites,
     collectSprites,
     collectRims,
+    collectPlainRims,
     interiorEdge,
     lineEdge,
     outSidelEdge,

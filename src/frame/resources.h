@@ -40,6 +40,8 @@ public:
     static constexpr Pictures collectSprites{ResourceList::collectSprites};
     // By the same index: what shows of each over the pieces that hide it.
     static constexpr Pictures collectRims{ResourceList::collectRims};
+    // The same without the face, for a rim whose top left corner another object touches.
+    static constexpr Pictures collectPlainRims{ResourceList::collectPlainRims};
     static constexpr Pictures interiorEdge{ResourceList::interiorEdge};
     static constexpr Pictures lineEdge{ResourceList::lineEdge};
     static constexpr Pictures outSidelEdge{ResourceList::outSidelEdge};
@@ -78,6 +80,7 @@ public:
     static Picture GetDownImg(int index) { return downSprites[index]; }
     static Picture GetCollectImg(int index) { return collectSprites[index]; }
     static Picture GetCollectRimImg(int index) { return collectRims[index]; }
+    static Picture GetCollectPlainRimImg(int index) { return collectPlainRims[index]; }
     static Picture GetInteriorImg(CornerDirectionType side) { return interiorEdge[static_cast<int>(side)]; }
     static Picture GetLineImg(CornerDirectionType side) { return lineEdge[static_cast<int>(side)]; }
     static Picture GetOutSidelImg(CornerDirectionType side) { return outSidelEdge[static_cast<int>(side)]; }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "board/border.h"
+#include "board/piece_board.h"
+#include "data/level_counters.h"
 #include "data/utilities.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "frame/draw_order.h"
 #include "resolution/board_view.h"
@@ -102,6 +105,38 @@ TEST_F(LayersTest, AnOtterIsCollectedWithItsLastIce) {
     EXPECT_EQ(goalLeft(), 1);
     tiles().DesDownObj(0, 1);
     EXPECT_TRUE(floor().collectArray(0, 0)->PD_IsClear());
+}
+
+TEST_F(LayersTest, AnOttersFaceSitsOnItsRimWhereNoOtherOtterTouchesIt) {
+    // A point of the grid, as the top left corner of a cell.
+    const auto faceOf = [](Cell anchor) {
+        const Node& object = floor().collectArray[anchor]->node();
+        const Node& rim = *object.find("Rim");
+        const Node* face = rim.find("Badge");
+        EXPECT_EQ(face != nullptr, rim.require<Sprite>().picture.name().ends_with("_plain")) << "one face";
+        if (face == nullptr) return anchor;  // the rim's own picture wears it at the top left
+        const Vec2 at = object.parent()->worldTransform().inverse().point(face->worldPosition());
+        const Vec2 corner = (at - positionOf({0, 0})) / DataManager::gridSize + Vec2{0.5f, -0.5f};
+        return Cell{static_cast<int>(std::lround(corner.y)), static_cast<int>(std::lround(corner.x))};
+    };
+    const struct {
+        const char* what;
+        std::string rows;
+        Cell anchor;
+        Cell face;
+    } cases[] = {
+        {"alone: top left", "a", {0, 0}, {0, 0}},
+        {"beside another: top right", "aa", {0, 1}, {0, 2}},
+        {"with one above each top corner: the top edge", "b..b\n b..b\n .ff.", {0, 1}, {0, 2}},
+        {"under a wide one: bottom left", "ff.\n .a.", {0, 1}, {-1, 1}},
+    };
+    for (const auto& [what, rows, anchor, face] : cases) {
+        load(
+            "key a tile:ICE1 collect:P1x1\n key b tile:ICE1 collect:P1x2\n key f tile:ICE1 collect:P2x1\n "
+            "board\n " +
+            rows);
+        EXPECT_EQ(faceOf(anchor), face) << what;
+    }
 }
 
 TEST_F(LayersTest, ACoverTakesOneHitForEachIdInAMove) {
