@@ -85,6 +85,32 @@ TEST_F(CatTest, OutfitsComeOffAgainAndLockedOnesDoNothing) {
     EXPECT_EQ(MySkin::worn(OutfitKind::Hat), 0);
 }
 
+// Of the cabin and the dialogs within it, only the one in front shows a title and a close button.
+TEST_F(CatTest, HerNameAndCloseGiveWayToTheCabinsOwnDialogs) {
+    visitCat();
+    const std::vector<std::string> closes{"CatPanel::ClickBack", "CatPanel::ClickTaskBack",
+                                          "CatPanel::ClickNameBack"};
+    struct Step {
+        const char* action;
+        bool cabinInFront;
+        const char* close;  // the one close button that shows, if any
+    };
+    for (const Step& step : {Step{"click CatPanel::ClickTask", false, nullptr},
+                             {"click CatPanel::ClickTask1Back", false, "CatPanel::ClickTaskBack"},
+                             {"click CatPanel::ClickTaskBack", true, "CatPanel::ClickBack"},
+                             {"click CatPanel::ClickSkin", false, nullptr},
+                             {"click CatPanel::ClickSkin1Back", true, "CatPanel::ClickBack"},
+                             {"click CatPanel::ClickName", false, "CatPanel::ClickNameBack"},
+                             {"key Escape", true, "CatPanel::ClickBack"}}) {
+        drive(fmt::format("{}\n wait 0.5", step.action));
+        EXPECT_EQ(offers("CatPanel::ClickName"), step.cabinInFront) << step.action;  // her name's plate
+        for (const std::string& close : closes) {
+            const bool expected = step.close != nullptr && close == step.close;
+            EXPECT_EQ(offers(close), expected) << step.action << ": " << close;
+        }
+    }
+}
+
 TEST_F(CatTest, ABlankNameIsNotTaken) {
     visitCat();
     drive("click CatPanel::ClickName");

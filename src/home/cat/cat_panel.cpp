@@ -18,13 +18,6 @@ namespace {
 constexpr int kGrowthPerMeal = 10;
 constexpr std::string_view kScrubSound = "ui_painting_title";
 
-// The dialogs within the cabin are a dimmer and then a frame.
-void showDialog(Node& dialog) {
-    tween::killAll(dialog);
-    tween::fade(dialog.setActive(true).setAlpha(0.3f), 1, 0.15f);
-    kit::bump(dialog.child(1));
-}
-
 void refreshCatAtHome() {
     if (LevelSceneUI::instance) LevelSceneUI::instance->mappeticon->clear();
 }
@@ -42,7 +35,7 @@ void CatPanel::Show(const PanelArgs& objs) {
 
     // The panel outlives a bath that was cut short, and the day on which she was washed.
     mySkin->clear();
-    for (const Ref<Node>& dialog : {taskPanel, taskPanel1, skinPanel1, namePanel}) dialog->setActive(false);
+    for (const Ref<Node>& dialog : dialogs()) closeDialog(*dialog);
     isPanel1 = true;
     PanelAnim();
     catNameText->setText(UserData::DB_CatName.get());
@@ -54,10 +47,10 @@ void CatPanel::Show(const PanelArgs& objs) {
 }
 
 void CatPanel::onBackKey() {
-    for (const Ref<Node>& dialog : {taskPanel, taskPanel1, skinPanel1, namePanel}) {
+    for (const Ref<Node>& dialog : dialogs()) {
         if (!dialog->active()) continue;
         AudioManage::Bt();
-        dialog->setActive(false);
+        closeDialog(*dialog);
         return;
     }
     if (isPanel1) {
@@ -65,6 +58,24 @@ void CatPanel::onBackKey() {
     } else {
         ClickSkin();
     }
+}
+
+// A dialog within the cabin is a dimmer and then a frame.
+void CatPanel::openDialog(Node& dialog) {
+    tween::killAll(dialog);
+    tween::fade(dialog.setActive(true).setAlpha(0.3f), 1, 0.15f);
+    kit::bump(dialog.child(1));
+    showTitle(false);
+}
+
+void CatPanel::closeDialog(Node& dialog) {
+    dialog.setActive(false);
+    showTitle(std::ranges::none_of(dialogs(), [](const Ref<Node>& open) { return open->active(); }));
+}
+
+void CatPanel::showTitle(bool shown) {
+    title_->setActive(shown);
+    close_->setActive(shown);
 }
 
 void CatPanel::ClickBack() {
@@ -168,14 +179,14 @@ void CatPanel::ClickSkin() {
     AudioManage::Bt();
     if (!UserData::DB_CatClickSkinOne.get()) {
         UserData::DB_CatClickSkinOne.set(true);
-        return showDialog(*skinPanel1);
+        return openDialog(*skinPanel1);
     }
     isPanel1 = !isPanel1;
     PanelAnim();
 }
 
 void CatPanel::ClickSkin1Back() {
-    skinPanel1->setActive(false);
+    closeDialog(*skinPanel1);
     ClickSkin();
 }
 
@@ -205,29 +216,29 @@ void CatPanel::ClickTask() {
     AudioManage::Bt();
     const bool introduced = UserData::DB_CatClickTaskOne.get();
     UserData::DB_CatClickTaskOne.set(true);
-    showDialog(introduced ? *taskPanel : *taskPanel1);
+    openDialog(introduced ? *taskPanel : *taskPanel1);
 }
 
 void CatPanel::ClickTask1Back() {
-    taskPanel1->setActive(false);
+    closeDialog(*taskPanel1);
     ClickTask();
 }
 
 void CatPanel::ClickTaskBack() {
     AudioManage::Bt();
-    taskPanel->setActive(false);
+    closeDialog(*taskPanel);
 }
 
 void CatPanel::ClickName() {
     AudioManage::Bt();
-    showDialog(*namePanel);
+    openDialog(*namePanel);
     catNameInput->setText(UserData::DB_CatName.get());
     catNameInput->focus();
 }
 
 void CatPanel::ClickNameBack() {
     AudioManage::Bt();
-    namePanel->setActive(false);
+    closeDialog(*namePanel);
 }
 
 void CatPanel::ClickNameDone() {

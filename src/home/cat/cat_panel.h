@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -62,12 +63,20 @@ private:
     void layOutIntroductions();
     void layOutNaming();
 
+    // The dialogs within the cabin. While one of them is open, the cabin's own title and close button hide.
+    std::array<Ref<Node>, 4> dialogs() const { return {taskPanel, taskPanel1, skinPanel1, namePanel}; }
+    void openDialog(Node& dialog);
+    void closeDialog(Node& dialog);
+    void showTitle(bool shown);
+
     void PanelAnim();
     void RefreShCatLevel();
     void RefreShSkinItem();
     void selectTab(int tab);
     Routine bathe();
 
+    Ref<Node> title_;  // her name
+    Ref<Node> close_;
     Ref<Node> bgimg;
     Ref<MySkin> mySkin;
     Ref<Label> catNameText;

@@ -114,7 +114,9 @@ void CatPanel::layOutCabin() {
 
 void CatPanel::layOutHeading() {
     Node& heading = kit::group(*rect, {0, -TopUIPanel::kHeight - 62}).setAnchor(anchor::kTop);
+    // Her name and the way out are the cabin's title and close button.
     Node& plaque = kit::pressable(heading, {}, {400, 100}, ON_CLICK(CatPanel::ClickName));
+    title_ = plaque;
     kit::slab(plaque, {}, {400, 100}, Hue::Violet);
     TextStyle typed = kit::outlined(46, Hue::Violet);
     typed.wrap = typed.markup = false;
@@ -127,7 +129,7 @@ void CatPanel::layOutHeading() {
     kit::icon(heading, "ui/star", {-146, -78}, 92);
     levelText = kit::label(heading, {-146, -82}, {52, 44}, kit::outlined(32, Hue::Gold));
 
-    kit::closeButton(heading, {292, 0}, ON_CLICK(CatPanel::ClickBack));
+    close_ = kit::closeButton(heading, {292, 0}, ON_CLICK(CatPanel::ClickBack)).node();
     Node& tasks = addAction(kit::group(heading, {-286, -14}).setScale(0.78f), {}, "home/task_list", "Tasks",
                             Hue::Gold, ON_CLICK(CatPanel::ClickTask));
     taskDot_ = kit::redDot(tasks, {66, 72});
