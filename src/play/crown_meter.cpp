@@ -41,7 +41,7 @@ VictoryGift& VictoryGift::addTo(Node& parent, Vec2 at) {
     constexpr Vec2 kCrownAt{-152, 4};
     constexpr float kCrownSize = 164;
     meter.glow_ = kit::rays(root, kCrownAt, 220);
-    // The crown itself opens the help, which its badge offers: a badge alone would be too small to tap.
+    // The crown opens the help as well as the button that offers it.
     Node& help =
         kit::pressable(root, kCrownAt, {kCrownSize, kCrownSize}, ON_CLICK_OF(meter, VictoryGift::ClickHelp));
     meter.crown_ = kit::icon(kit::bob(kit::group(help), 4), {}, {}, kCrownSize);
@@ -54,9 +54,15 @@ VictoryGift& VictoryGift::addTo(Node& parent, Vec2 at) {
         Node& well = kit::card(root, mark, {100, 100}, kit::Card::Deep).setScale(0.74f);
         meter.prizes_.emplace_back(kit::icon(well, FlyGeneration::iconOf(kStreakPieces[crowns - 1]), {}, 88));
     }
-    Node& badge = kit::group(help, {66, 58});
-    kit::slab(badge, {}, {56, 56}, kit::Hue::Violet, kit::Shape::Round);
-    kit::label(badge, {0, 2}, {42, 46}, kit::outlined(32, kit::Hue::Violet), "?");
+    // At the crown's shoulder, clear of the first prize and inside the window.
+    constexpr Vec2 kHelpAt{-78, 54};
+    Node& ask = kit::button(root, kHelpAt,
+                            {.hue = kit::Hue::Violet,
+                             .size = {kit::kSmallestRound, kit::kSmallestRound},
+                             .shape = kit::Shape::Round},
+                            ON_CLICK_OF(meter, VictoryGift::ClickHelp))
+                    .node();
+    kit::label(ask, {0, 5}, {60, 70}, kit::outlined(52, kit::Hue::Violet), "?");
     return meter;
 }
 

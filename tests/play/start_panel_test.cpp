@@ -2,6 +2,8 @@
 
 #include "board/level.h"
 #include "data/level_counters.h"
+#include "drive/on_screen.h"
+#include "frame/kit/buttons.h"
 #include "play/level_play.h"
 #include "support/panel_fixture.h"
 
@@ -122,6 +124,20 @@ TEST_F(StartPanelTest, LevelsEndingInFiveAndNineAreMarkedFromNineteen) {
         EXPECT_EQ(std::ranges::count(shown, "Hard"), hard) << level;
         EXPECT_EQ(std::ranges::count(shown, "Very hard"), veryHard) << level;
     }
+}
+
+TEST_F(StartPanelTest, TheCrownMetersQuestionMarkIsAButtonAsLargeAsAnyOther) {
+    open(22);
+    std::vector<Ref<Label>> marks = findVisible<Label>();
+    std::erase_if(marks, [](const Ref<Label>& label) { return label->text() != "?"; });
+    ASSERT_EQ(marks.size(), 1U);
+    const Node* button = &marks.front()->node();
+    while (button != nullptr && button->get<kit::Slab>() == nullptr) button = button->parent();
+    ASSERT_NE(button, nullptr) << "the question mark is not on a button of its own";
+    EXPECT_THAT(button->require<ButtonAnimation>().handlers(),
+                Contains(testing::Field(&ClickHandler::name, "VictoryGift::ClickHelp")));
+    const Vec2 size = visibleArea(*button).value_or(Rect{}).size();
+    EXPECT_GE(std::min(size.x, size.y), kit::kSmallestTarget);
 }
 
 TEST_F(StartPanelTest, TheArrowsTurnTheOffersUntilNoAdsIsBought) {
