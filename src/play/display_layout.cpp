@@ -166,7 +166,9 @@ void addPauseMenu(GameUI& display) {
     Node& canvas = display.node();
     Node& corner = kit::group(canvas, kPauseAt).setAnchor(anchor::kBottom);
     display.pauseButton = corner;
-    addKnob(corner, {}, "play/knob", "play/icon_pause", ON_CLICK_OF(display, GameUI::ClickPaused));
+    display.pauseKnob =
+        addKnob(corner, {}, "play/knob", "play/icon_pause", ON_CLICK_OF(display, GameUI::ClickPaused))
+            .require<ButtonAnimation>();
 
     Node& menu =
         canvas.addChild("PauseMenu").fillParent().setOrder(draw_order::kLevelOverlay).setActive(false);

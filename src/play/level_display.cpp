@@ -122,14 +122,11 @@ void GameUI::showPauseMenu(bool open) {
     menuClosing_.stop();
     pauseMenu->setActive(true).setTakesInput(open);
     pausedAnim->setBool("ShowHide", open);
-    if (open) {
-        pauseButton->setOrder(draw_order::kLevelOverlay + 1);
-        return;
-    }
-    menuClosing_ = after(kMenuClosingSeconds, [this] {
-        pauseMenu->setActive(false);
-        pauseButton->clearOrder();
-    });
+    // The pause button dims with the rest of the level; meanwhile a tap on it is the dimming's, which closes
+    // the menu all the same.
+    pauseKnob->setEnabled(!open);
+    if (open) return;
+    menuClosing_ = after(kMenuClosingSeconds, [this] { pauseMenu->setActive(false); });
 }
 
 void GameUI::dismissPrompts() {

@@ -13,6 +13,7 @@
 namespace ostrel {
 
 class Animator;
+class Clickable;
 class GameStarTop;
 class Image;
 class Label;
@@ -185,6 +186,7 @@ public:
     std::vector<Ref<PropsSkill>> propsSkills;
     Ref<PropsSkillBG> propsSkillBG;
     Ref<Node> pauseButton;
+    Ref<Clickable> pauseKnob;
     Ref<Node> pauseMenu;
     Ref<Animator> pausedAnim;
     SoundSwitches soundSwitches;

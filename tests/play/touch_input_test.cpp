@@ -1,6 +1,7 @@
 #include "board/level.h"
 #include "data/level_counters.h"
 #include "data/user_data.h"
+#include "drive/on_screen.h"
 #include "engine/engine.h"
 #include "frame/audio.h"
 #include "play/level_display.h"
@@ -148,7 +149,10 @@ TEST_F(TouchInput, ThePauseMenuHoldsTheBoardAndSwitchesTheSound) {
     EXPECT_FALSE(AudioManage::orMusicEffect());
     EXPECT_TRUE(GameUI::instance->soundSwitches.pausedERed->activeInScene());
     EXPECT_FALSE(GameManager::instance->takesTouch());
+    // The pause button lies under the dimming with the rest of the level, which still closes the menu.
+    EXPECT_FALSE(reachablePoint(GameUI::instance->pauseKnob->node()));
     drive("click GameUI::ClickPaused\nwait 0.4");
+    EXPECT_TRUE(reachablePoint(GameUI::instance->pauseKnob->node()));
     swap({0, 2}, {0, 3});
     EXPECT_EQ(movesLeft(), 19);
 }
