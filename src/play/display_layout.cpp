@@ -145,8 +145,10 @@ void addPauseDialog(GameUI& display, Node& menu) {
     constexpr Vec2 kPage{544, 660};
     constexpr Vec2 kWellAt{0, -34};
     constexpr float kButtonsY = -224;
-    constexpr Vec2 kButtonSize{256, 112};
-    constexpr float kButtonsApart = 272;
+    // As wide as the well above them together, with room in their faces.
+    constexpr Vec2 kButtonSize{236, 108};
+    constexpr float kButtonsApart = 260;
+    constexpr float kButtonInset = 0.27f;
 
     const kit::Dialog dialog = kit::dialogFrame(
         menu, {.title = "Paused", .page = kPage, .close = ON_CLICK_OF(display, GameUI::ClickPaused)});
@@ -156,9 +158,10 @@ void addPauseDialog(GameUI& display, Node& menu) {
     display.soundSwitches.layOut(kit::card(dialog.page, kWellAt, {496, 208}),
                                  ON_CLICK_OF(display, GameUI::ClickE), ON_CLICK_OF(display, GameUI::ClickS));
     kit::button(dialog.page, {-kButtonsApart / 2, kButtonsY},
-                {.hue = Hue::Coral, .size = kButtonSize, .caption = "Quit"},
+                {.hue = Hue::Coral, .size = kButtonSize, .caption = "Quit", .inset = kButtonInset},
                 ON_CLICK_OF(display, GameUI::ClickBack));
-    kit::button(dialog.page, {kButtonsApart / 2, kButtonsY}, {.size = kButtonSize, .caption = "Continue"},
+    kit::button(dialog.page, {kButtonsApart / 2, kButtonsY},
+                {.size = kButtonSize, .caption = "Continue", .inset = kButtonInset},
                 ON_CLICK_OF(display, GameUI::ClickPaused));
 }
 

@@ -4,6 +4,7 @@
 #include "home/gifts/unlock_panel.h"
 #include "home/home_fixture.h"
 #include "platform/bridge.h"
+#include "support/page_margins.h"
 
 namespace ostrel {
 namespace {
@@ -48,6 +49,15 @@ TEST_F(GiftsTest, OnceSignedNeitherButtonPaysUntilTomorrow) {
              click SignDayPanel::ClickSignBtn
              expect-stored Coin 2021
              expect-stored SignNumber 2)");
+}
+
+TEST_F(GiftsTest, TheSignButtonsKeepClearOfThePageEdges) {
+    openSignIn(0);
+    for (const char* handler : {"SignDayPanel::ClickSignBtn", "SignDayPanel::ClickAdsSignBtn"}) {
+        const std::vector<Ref<Clickable>> buttons = visibleButtons(handler);
+        ASSERT_EQ(buttons.size(), 1U) << handler;
+        EXPECT_GE(roomOnPage(buttons.front()->node()).value_or(-1), kLeastRoomOnPage) << handler;
+    }
 }
 
 TEST_F(GiftsTest, TheSeventhDayLabelsMinutesByTypeAndPaysAllItsVideoAmounts) {

@@ -7,6 +7,7 @@
 #include "play/level_display.h"
 #include "play/level_play.h"
 #include "support/board_fixture.h"
+#include "support/page_margins.h"
 
 namespace ostrel {
 namespace {
@@ -140,6 +141,21 @@ TEST_F(TouchInput, MovesRaiseTheAssistMeterUpToItsCap) {
     EXPECT_NEAR(LevelManager::DropCreateSkill, 2.2, 1e-5);
     for (int i = 0; i < 4; ++i) GameManager::instance->ObjWait();
     EXPECT_NEAR(LevelManager::DropCreateSkill, 3, 1e-5);
+}
+
+TEST_F(TouchInput, ThePauseMenusButtonsKeepClearOfThePageEdges) {
+    play(kBoard);
+    drive("key Escape\nwait 0.4");
+    int onPage = 0;
+    for (const char* handler : {"GameUI::ClickBack", "GameUI::ClickPaused"}) {
+        for (const Ref<Clickable>& button : visibleButtons(handler)) {
+            const std::optional<float> room = roomOnPage(button->node());
+            if (!room) continue;  // the dimming, the close button
+            ++onPage;
+            EXPECT_GE(*room, kLeastRoomOnPage) << handler;
+        }
+    }
+    EXPECT_EQ(onPage, 2);
 }
 
 TEST_F(TouchInput, ThePauseMenuHoldsTheBoardAndSwitchesTheSound) {

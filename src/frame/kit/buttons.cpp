@@ -47,7 +47,7 @@ void fillPill(Slab& slab, const ButtonLook& look) {
     const float textHeight = height * 0.68f;
     const TextStyle style =
         outlined(height * (look.currency && !look.caption.empty() ? 0.36f : 0.43f), look.hue);
-    float left = -look.size.x / 2 + height * 0.22f;
+    float left = -look.size.x / 2 + height * look.inset;
     float right = -left;
 
     if (look.icon) {
@@ -139,8 +139,10 @@ Slab& tileButton(Node& parent, Vec2 at, Picture icon, ClickHandler onClick, Hue 
                   std::move(onClick));
 }
 
-Slab& videoButton(Node& parent, Vec2 at, std::string_view caption, ClickHandler onClick, Vec2 size) {
-    return button(parent, at, {.hue = Hue::Gold, .size = size, .caption = caption, .icon = "ui/video"},
+Slab& videoButton(Node& parent, Vec2 at, std::string_view caption, ClickHandler onClick, Vec2 size,
+                  float inset) {
+    return button(parent, at,
+                  {.hue = Hue::Gold, .size = size, .caption = caption, .icon = "ui/video", .inset = inset},
                   std::move(onClick));
 }
 

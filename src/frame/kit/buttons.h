@@ -45,6 +45,7 @@ struct ButtonLook {
     Picture icon{};              // before the caption; alone in the middle of a tile or a round button
     Picture currency{};          // after the caption, and followed by the `price` label
     Shape shape = Shape::Pill;
+    float inset = 0.22f;  // on a pill, the room at either end before the icon or the caption, by the height
 };
 
 // A thick, glossy button.
@@ -77,7 +78,7 @@ Slab& tileButton(Node& parent, Vec2 at, Picture icon, ClickHandler onClick, Hue 
                  float size = 136);
 // Gold, with the mark of a rewarded video.
 Slab& videoButton(Node& parent, Vec2 at, std::string_view caption, ClickHandler onClick,
-                  Vec2 size = {340, 116});
+                  Vec2 size = {340, 116}, float inset = ButtonLook{}.inset);
 // Coral with a cross, as small as a button may be.
 Slab& closeButton(Node& parent, Vec2 at, ClickHandler onClick);
 // An empty node that behaves as a button, to be filled with anything.

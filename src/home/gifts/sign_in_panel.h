@@ -24,6 +24,10 @@ public:
     void InitSignBtn();
 
 private:
+    // Where the sign buttons stand: the plain one moves aside for the video one.
+    static constexpr float kButtonRow = -334;
+    static constexpr float kButtonColumn = 153;
+
     void onVideoWatched(std::string_view /*placementKey*/) override { AdsSignBtnReward(); }
     void sign(void (DayObjInit::*pay)());
 
