@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
+#include <span>
 
 #include "data/kinds.h"
 #include "data/texts.h"
@@ -183,6 +185,12 @@ private:
     }
     void inspect(const std::string& place) { inspect(sceneRoot(), place); }
     void inspect(const Node& node, const std::string& place) {
+        measureAll(node, place);
+        std::vector<Line> lines;
+        gatherLines(node, lines);
+        checkRows(lines, place);
+    }
+    void measureAll(const Node& node, const std::string& place) {
         if (Label* label = node.get<Label>(); label != nullptr && !label->text().empty()) {
             const std::string text = label->text();
             measure(*label, place);
@@ -192,7 +200,89 @@ private:
             }
             label->setText(text);
         }
-        for (int i = 0; i < node.childCount(); ++i) inspect(node.child(i), place);
+        for (int i = 0; i < node.childCount(); ++i) measureAll(node.child(i), place);
+    }
+
+    // A label of one line, where it stands on the screen: in design pixels, or art pixels outside a canvas.
+    struct Line {
+        const Node* canvas;
+        std::string text;
+        float size;      // that it is asked for
+        float fontSize;  // that it comes out at
+        Rect box;
+        float baseline;
+    };
+
+    static void gatherLines(const Node& node, std::vector<Line>& lines) {
+        if (!node.activeInScene()) return;
+        if (const Label* label = node.get<Label>(); label != nullptr && !label->text().empty()) {
+            if (std::optional<Line> line = lineOf(*label)) lines.push_back(*line);
+        }
+        for (int i = 0; i < node.childCount(); ++i) gatherLines(node.child(i), lines);
+    }
+
+    static std::optional<Line> lineOf(const Label& label) {
+        constexpr float kLeastScale = 0.5f;  // of what is still on its way in
+        const Label::Fit fit = label.fit();
+        const Node& node = label.node();
+        const Node* canvas = &node;
+        while (canvas != nullptr && !canvas->isCanvas()) canvas = canvas->parent();
+        const Affine place = canvas != nullptr ? canvas->worldTransform().inverse() * node.worldTransform()
+                                               : node.worldTransform();
+        const float scale = place.yAxis.y;
+        if (fit.lines != 1 || place.xAxis.y != 0 || place.yAxis.x != 0 || scale < kLeastScale ||
+            place.xAxis.x < kLeastScale) {
+            return std::nullopt;
+        }
+        const float unit = canvas != nullptr ? 1 : kArtPixelsPerWorldUnit;
+        const Rect rect = node.rect();
+        return Line{canvas,
+                    label.plainText(),
+                    label.style().size * scale,
+                    fit.fontSize * scale,
+                    {place.point(rect.min) * unit, place.point(rect.max) * unit},
+                    place.point(rect.centre() + Vec2{0, fit.baseline / unit}).y * unit};
+    }
+
+    // Labels that stand side by side, in boxes of one height and asked for in one size, share a baseline. One
+    // that had to shrink to fit its width stays centred on its capitals, as Latin letters do, and so stands
+    // higher, by no more than half the height that they lost.
+    void checkRows(std::vector<Line>& lines, const std::string& place) {
+        const auto level = [](const Line& line) {
+            return std::tuple{line.canvas, std::round(line.size), std::round(line.box.size().y),
+                              std::round(line.box.centre().y)};
+        };
+        std::ranges::sort(lines, {}, [&level](const Line& line) {
+            return std::pair{level(line), line.box.min.x};
+        });
+        for (auto first = lines.begin(); first != lines.end();) {
+            const auto end = std::find_if(first, lines.end(),
+                                          [&](const Line& line) { return level(line) != level(*first); });
+            checkRow({first, end}, place);
+            first = end;
+        }
+    }
+
+    void checkRow(std::span<const Line> row, const std::string& place) {
+        constexpr float kHair = 0.25f;
+        // Where labels overlap, one shows in place of the other.
+        const auto beside = [&row](const Line& line) {
+            return std::ranges::any_of(row, [&line](const Line& other) {
+                return other.box.max.x <= line.box.min.x || other.box.min.x >= line.box.max.x;
+            });
+        };
+        std::vector<Line> members;
+        std::ranges::copy_if(row, std::back_inserter(members), beside);
+        if (members.size() < 2) return;
+        const Line& lowest = std::ranges::min(members, {}, &Line::baseline);
+        for (const Line& line : members) {
+            const float lift = line.baseline - lowest.baseline;
+            if (lift <= capitals_ * (line.size - line.fontSize) / 2 + kHair) continue;
+            const std::string message =
+                fmt::format("{}: \"{}\" ({:.1f}) stands {:.1f} above the line of \"{}\" ({:.1f})", place,
+                            line.text, line.fontSize, lift, lowest.text, lowest.fontSize);
+            if (reported_.insert(message).second) ADD_FAILURE() << message;
+        }
     }
 
     std::vector<std::string> alternativesTo(std::string_view text) const {
@@ -262,6 +352,12 @@ private:
 
     std::map<std::string, std::vector<std::string>> alternatives_;
     std::set<std::string> measured_;
+    std::set<std::string> reported_;
+    // Of the size: how far the capitals of the main typeface reach above their baseline.
+    const float capitals_ = [] {
+        const Label::Fit fit = ShapedText("H", TextStyle{}, {}, "en").fit();
+        return (fit.ink.max.y - fit.baseline) / fit.fontSize;
+    }();
 };
 
 class EveryLanguage : public TranslationsTest, public testing::WithParamInterface<int> {};

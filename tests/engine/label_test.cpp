@@ -48,28 +48,42 @@ TEST_F(Labels, ShrinkALittleThenWrapThenShrinkFurther) {
     }
 }
 
-// Labels are laid out to look right in Latin letters. Marks that reach further than those shrink into the
-// room that the letters would take, where the box has no more, and the text is centred in it.
-TEST_F(Labels, MarksTakeNoMoreRoomThanLatinLetters) {
+// Labels are laid out to look right in Latin letters. Marks that reach further than those shrink the text
+// into the room that the letters would take, where the box has no more, keeping it on the baseline of Latin
+// letters beside it; they move it off that line only where it would have to shrink further than it may.
+TEST_F(Labels, MarksTakeNoMoreRoomThanLatinLettersAndKeepTheirLine) {
     constexpr TextStyle kStyle{.size = 20, .outlineWidth = 3.6f, .shadow = 1.4f};
     constexpr Vec2 kTight{200, 30};
+    constexpr Vec2 kRoomy{200, 100};
     constexpr float kHair = 0.8f;  // the marks may reach a little further than the letters
-    const auto reach = [&kStyle](const char* text, Vec2 box) {
-        const Label::Fit fit = ShapedText(text, kStyle, box, "en").fit();
+    constexpr float kLeastShare = 0.8f;
+    const auto fitOf = [&kStyle](const char* text, Vec2 box) {
+        return ShapedText(text, kStyle, box, "en").fit();
+    };
+    const auto reach = [](const Label::Fit& fit) {
         const float shrink = fit.fontSize / kStyle.size;
         return std::pair{fit.ink.max.y + kStyle.outlineWidth * shrink,
                          fit.ink.min.y - (kStyle.outlineWidth + kStyle.shadow) * shrink};
     };
-    const auto [latinTop, latinBottom] = reach("fgy", kTight);
-    for (const char* text : {"ตั้งค่า", "ล่ากุญแจ", "ปู่", "Mỗi ngày", "ẪN"}) {
+    const Label::Fit latin = fitOf("fgy", kTight);
+    const auto [latinTop, latinBottom] = reach(latin);
+    // Whether the marks fit on the line at the least size that they may shrink the text to.
+    const std::vector<std::pair<const char*, bool>> texts{
+        {"ตั้งค่า", true}, {"ล่ากุญแจ", true}, {"ปู่", true}, {"Mỗi ngày", false}, {"ẪN", false}};
+    for (const auto& [text, onTheLine] : texts) {
         SCOPED_TRACE(text);
-        const auto [top, bottom] = reach(text, kTight);
+        const Label::Fit tight = fitOf(text, kTight);
+        const auto [top, bottom] = reach(tight);
         EXPECT_LE(top, latinTop + kHair);
         EXPECT_GE(bottom, latinBottom - kHair);
-        EXPECT_NEAR(top + bottom, latinTop + latinBottom, 1);
-        EXPECT_EQ(ShapedText(text, kStyle, {200, 100}, "en").fit().fontSize, kStyle.size);
-        const auto [roomyTop, roomyBottom] = reach(text, {200, 100});
-        EXPECT_NEAR(roomyTop + roomyBottom, 0, 1);
+        if (onTheLine) {
+            EXPECT_FLOAT_EQ(tight.baseline, latin.baseline);
+        } else {
+            EXPECT_FLOAT_EQ(tight.fontSize, kStyle.size * kLeastShare);
+        }
+        const Label::Fit roomy = fitOf(text, kRoomy);
+        EXPECT_EQ(roomy.fontSize, kStyle.size);
+        EXPECT_FLOAT_EQ(roomy.baseline, fitOf("fgy", kRoomy).baseline);
     }
 }
 

@@ -36,6 +36,7 @@ public:
         float fontSize = 0;
         bool spills = false;
         int lines = 0;
+        float baseline = 0;  // of the first line, from the middle of the rectangle
         Rect ink;  // of the letters and their marks, without the outline, from the middle of the rectangle
     };
 

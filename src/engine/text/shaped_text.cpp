@@ -25,6 +25,7 @@ constexpr float kDescent = 0.22f;
 
 // Of the style's size.
 constexpr float kShrinkBeforeWrapping = 0.8f;
+constexpr float kShrinkOnTheLine = 0.8f;  // for the marks above and below letters, before they move instead
 constexpr float kShrinkStep = 0.04f;
 
 constexpr float kSmallestSize = 6;
@@ -269,28 +270,44 @@ ShapedText::Reach ShapedText::inkReach() const {
 
 // Marks that reach beyond the Latin letters may take what room the box has around those, keeping an outline's
 // width from its edges. Where it has none, they take the room that the Latin letters and their outline would
-// take. The text is centred in that room, and shrinks to fit it; a box without a height sets no limit.
+// take; a box without a height sets no limit. The text keeps the baselines that Latin letters would have, so
+// that it stays on the line of the labels beside it, and shrinks towards them until its marks fit. Where that
+// would make it much smaller than its neighbours, it moves off its line, as little as it must.
 std::optional<ShapedText::Placement> ShapedText::clearOfMarks() {
     const Reach ink = inkReach();
     const bool reachesFurther = ink.above > kAscent * kShapingSize || ink.below > kDescent * kShapingSize;
     if (!reachesFurther || scale_ <= 0) return std::nullopt;
 
     const Placement latin = latinPlacement();
-
     const float fullScale = style_.size / kShapingSize;
     const float edge = style_.outlineWidth / fullScale;  // the outline grows and shrinks with the letters
     const float drop = style_.shadow / fullScale;
     const float between = latin.height - kShapingSize;  // from the first baseline to the last
-    // Art pixels from the middle of the box.
-    float top = (latin.baseline + kAscent * kShapingSize + edge) * scale_;
-    float bottom = (latin.baseline - between - kDescent * kShapingSize - edge - drop) * scale_;
     const float height = ink.above + between + ink.below + 2 * edge + drop;
-    if (box_.y > 0) {
-        top = std::max(top, box_.y / 2 - edge * scale_);
-        bottom = std::min(bottom, -box_.y / 2 + edge * scale_);
-        scale_ = std::min(scale_, (top - bottom) / height);
+    if (box_.y <= 0) return Placement{latin.baseline, height};
+
+    // Art pixels from the middle of the box, where the middle of the baselines stands: for one line, the
+    // baseline itself.
+    const float top =
+        std::max((latin.baseline + kAscent * kShapingSize + edge) * scale_, box_.y / 2 - edge * scale_);
+    const float bottom = std::min((latin.baseline - between - kDescent * kShapingSize - edge - drop) * scale_,
+                                  -box_.y / 2 + edge * scale_);
+    const float middle = (latin.baseline - between / 2) * scale_;
+    // In the layout's units, from that middle.
+    const float above = between / 2 + ink.above + edge;
+    const float below = between / 2 + ink.below + edge + drop;
+
+    const float onTheLine = std::min({scale_, (top - middle) / above, (middle - bottom) / below});
+    const float least = std::min(scale_, fullScale * kShrinkOnTheLine);
+    float moved = middle;
+    if (onTheLine >= least) {
+        scale_ = onTheLine;
+    } else {
+        // Centred in the room where even the least size does not fit.
+        scale_ = std::min(least, (top - bottom) / (above + below));
+        moved = std::max(bottom + below * scale_, std::min(middle, top - above * scale_));
     }
-    return Placement{(top + bottom) / 2 / scale_ + height / 2 - edge - ink.above, height};
+    return Placement{moved / scale_ + between / 2, height};
 }
 
 void ShapedText::placeLines(const std::optional<Placement>& clearOfMarks) {
@@ -310,6 +327,7 @@ void ShapedText::placeLines(const std::optional<Placement>& clearOfMarks) {
     float baseline =
         clearOfMarks ? clearOfMarks->baseline * scale_ : block.y / 2 - fit_.fontSize * (1 + kCapHeight) / 2;
     ink_ = {{blockCentre, 0}, {blockCentre, 0}};
+    fit_.baseline = baseline;
     fit_.lines = pango_layout_get_line_count(layout_.get());
     for (int line = 0; line < fit_.lines; ++line) {
         const auto [ink, logical] = extentsOfLine(layout_.get(), line);
