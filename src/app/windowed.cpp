@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "app/refusal.h"
 #include "data/table_columns.h"
 #include "engine/audio/sound_output.h"
 #include "engine/backend/window.h"
@@ -22,7 +23,7 @@ std::unique_ptr<Settings> openSave(const std::string& home) {
     } catch (const Error& refusal) {
         std::string sentence = refusal.what();
         if (!sentence.empty()) sentence.front() = static_cast<char>(std::toupper(sentence.front()));
-        Window::alert(kTitle, (sentence + '.').c_str());
+        tellWhyNotStarted(kTitle, sentence + '.');
         throw;
     }
 }

@@ -35,7 +35,11 @@ private:
 // An X server with no screen. While it lasts, it is the display of this program and of those that it starts.
 class VirtualDisplay final {
 public:
-    VirtualDisplay();
+    // The X core fonts that it offers: those installed, or only its one built-in font, as on a desktop that
+    // has none installed.
+    enum class CoreFonts { Installed, BuiltInOnly };
+
+    explicit VirtualDisplay(CoreFonts fonts = CoreFonts::Installed);
 
 private:
     Program server_;

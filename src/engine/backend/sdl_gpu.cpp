@@ -49,6 +49,11 @@ private:
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_;
 };
 
+// Left to itself, SDL settles for a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+void chooseVideoDriver() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+}
+
 }  // namespace
 
 SdlGpu::SdlGpu() {
@@ -65,8 +70,7 @@ SdlGpu::~SdlGpu() {
 }
 
 std::unique_ptr<SdlGpu> SdlGpu::openWindow(const char* title, Vec2 size) {
-    // Left to itself, SDL settles for a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+    chooseVideoDriver();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -76,6 +80,17 @@ std::unique_ptr<SdlGpu> SdlGpu::openWindow(const char* title, Vec2 size) {
     }
     gpu->open(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(gpu->window_, kLeastWidth, kLeastHeight);
+    return gpu;
+}
+
+std::unique_ptr<SdlGpu> SdlGpu::openDialog(const char* title, Vec2 size) {
+    chooseVideoDriver();
+    std::unique_ptr<SdlGpu> gpu(new SdlGpu);
+    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        const float room = std::min(static_cast<float>(display.w) / size.x, static_cast<float>(display.h) / size.y);
+        size = size * std::min(1.0f, room * kShareOfDisplay);
+    }
+    gpu->open(title, size, SDL_WINDOW_ALLOW_HIGHDPI);
     return gpu;
 }
 

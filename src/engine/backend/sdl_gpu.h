@@ -16,6 +16,8 @@ public:
     // Both raise an Error of one line if they cannot. Textures must not outlive the device.
     // A resizable window of that size, or smaller if the display is.
     static std::unique_ptr<SdlGpu> openWindow(const char* title, Vec2 size);
+    // A window of fixed size for a message, shrunk to fit the display if need be.
+    static std::unique_ptr<SdlGpu> openDialog(const char* title, Vec2 size);
     // Needs no display.
     static std::unique_ptr<SdlGpu> openOffscreen(Vec2 size);
 

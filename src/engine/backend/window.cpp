@@ -45,8 +45,10 @@ void handleWindowChange(const SDL_WindowEvent& event, Engine& engine) {
 
 }  // namespace
 
-void Window::alert(const char* title, const char* text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+bool Window::alert(const char* title, const char* text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0) return true;
+    logInfo("the system cannot show a message box: {}", SDL_GetError());
+    return false;
 }
 
 Window::Window(const char* title) : gpu_(SdlGpu::openWindow(title, kDesignSize)) {}

@@ -19,9 +19,10 @@ public:
     explicit Window(const char* title);
     ~Window();
 
-    // A message in a window of its own, for when the game cannot start: a player who started it from a menu
-    // sees no standard error. Returns once the player has read it, at once where there is no display.
-    static void alert(const char* title, const char* text);
+    // The system's own message box, for when the game cannot start: a player who started it from a menu sees
+    // no standard error. Returns once the player has read it, or at once with false where the system cannot
+    // show one (no display, or none of the fonts that it needs).
+    static bool alert(const char* title, const char* text);
 
     void setIcon(Picture picture) const;
     Vec2 pixels() const;

@@ -161,7 +161,8 @@ std::uint64_t keyOf(const std::string& text, const TextStyle& style, Vec2 box, c
         box.x,  box.y,  style.size, style.outlineWidth, style.shadow, fill.r, fill.g, fill.b, fill.a, edge.r,
         edge.g, edge.b, edge.a};
     return std::hash<std::string>{}(
-        fmt::format("{} {} {} {} ", static_cast<int>(style.align), style.wrap, style.markup, language)
+        fmt::format("{} {} {} {} {} ", static_cast<int>(style.align), style.wrap, style.breakWords, style.markup,
+                    language)
             .append(reinterpret_cast<const char*>(numbers.data()), sizeof numbers)
             .append(text));
 }
@@ -188,6 +189,7 @@ ShapedText::ShapedText(const std::string& text, const TextStyle& style, Vec2 box
         }
     }
     setTypeface(layout_.get());
+    if (style.breakWords) pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_text(layout_.get(), marked.plain.c_str(), -1);
     setAttributes(layout_.get(), marked, language_, scripts);
     chooseLines();

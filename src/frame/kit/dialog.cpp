@@ -8,11 +8,6 @@ namespace ostrel::kit {
 
 namespace {
 
-// How far the frame's picture, shadow included, reaches beyond the page.
-constexpr float kFrameSide = 36;
-constexpr float kFrameTop = 82;
-constexpr float kFrameBottom = 58;
-
 Label& addTitle(Node& frame, std::string_view key, float y, float width) {
     for (const float side : {-1.0f, 1.0f}) {
         Node& sprig = icon(frame, "ui/sprig", {side * (width / 2 - 2), y + 34}, 132).node();

@@ -8,6 +8,11 @@
 
 namespace ostrel::kit {
 
+// How far the frame's picture, shadow included, reaches beyond the page.
+inline constexpr float kFrameSide = 36;
+inline constexpr float kFrameTop = 82;
+inline constexpr float kFrameBottom = 58;
+
 struct DialogLook {
     std::string_view title{};  // a key of the text table; empty for a title that code writes
     Vec2 page{544, 580};       // the cream page; the frame is 72 wider and 140 higher

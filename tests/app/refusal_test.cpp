@@ -1,0 +1,53 @@
+// The game's own window for telling why it did not start.
+#include "app/refusal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/text/shaped_text.h"
+
+namespace ostrel {
+namespace {
+
+const Notice::Layer& layerWith(const Notice& notice, const std::string& text) {
+    const auto found = std::ranges::find(notice.layers, text, &Notice::Layer::text);
+    EXPECT_NE(found, notice.layers.end());
+    return *found;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.min) && outer.contains(inner.max);
+}
+
+TEST(RefusalWindow, HoldsTheWholeSentenceAboveItsButtonWhateverItsLength) {
+    const std::string longFolder = "/home/someone/" + std::string(120, 'x') + "/ostrel";
+    std::string rambling;
+    for (int count = 0; count < 40; ++count) rambling += "The save is in use by another program. ";
+    const std::vector<std::string> sentences{
+        "No.",
+        "Another copy of the game is already using " + longFolder + ".",
+        "มีเกมอีกชุดหนึ่งกำลังใช้ข้อมูลที่บันทึกไว้ในโฟลเดอร์นี้อยู่แล้ว โปรดปิดเกมนั้นก่อนแล้วลองเปิดใหม่อีกครั้ง",
+        "Một bản khác của trò chơi đang dùng dữ liệu đã lưu trong thư mục này. Hãy đóng bản đó trước rồi mở lại.",
+        rambling,
+    };
+    for (const std::string& sentence : sentences) {
+        SCOPED_TRACE(sentence);
+        const Notice notice = refusalNotice("Ostrel", sentence);
+        const Rect window{-notice.size / 2, notice.size / 2};
+        const Notice::Layer& words = layerWith(notice, sentence);
+        const Label::Fit fit = ShapedText(sentence, words.style, words.at.size(), notice.language).fit();
+        EXPECT_FALSE(fit.spills);
+        EXPECT_GT(fit.fontSize, 6);
+        EXPECT_GE(words.at.min.y, notice.button.max.y);
+        EXPECT_TRUE(holds(window, words.at));
+        EXPECT_TRUE(holds(window, notice.button));
+        EXPECT_LE(notice.size.y, 1000);
+        EXPECT_TRUE(std::ranges::all_of(notice.layers, [&](const Notice::Layer& layer) {
+            return layer.onButton == holds(notice.button, layer.at);
+        }));
+    }
+}
+
+}  // namespace
+}  // namespace ostrel
