@@ -10,8 +10,9 @@ void tellWhyNotStarted(const char* title, const std::string& sentence) {
     try {
         showNotice(title, refusalNotice(title, sentence));
     } catch (const Error& error) {
-        // The caller still reports the refusal itself.
-        logWarning("cannot show why the game did not start: {}", error.what());
+        // No display, or the data folder lacks what the window is drawn with. The refusal still goes to
+        // standard error.
+        logInfo("cannot show why the game did not start: {}", error.what());
     }
 }
 

@@ -22,7 +22,8 @@ std::unique_ptr<Settings> openSave(const std::string& home) {
         return std::make_unique<Settings>(home);
     } catch (const Error& refusal) {
         std::string sentence = refusal.what();
-        if (!sentence.empty()) sentence.front() = static_cast<char>(std::toupper(sentence.front()));
+        if (!sentence.empty())
+            sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
         tellWhyNotStarted(kTitle, sentence + '.');
         throw;
     }

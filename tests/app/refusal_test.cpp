@@ -10,6 +10,11 @@
 namespace ostrel {
 namespace {
 
+// Long sentences in scripts whose marks above and below the letters take room of their own.
+constexpr const char* kThai = "มีเกมอีกชุดหนึ่งกำลังใช้ข้อมูลที่บันทึกไว้ในโฟลเดอร์นี้อยู่แล้ว โปรดปิดเกมนั้นก่อนแล้วลองเปิดใหม่อีกครั้ง";
+constexpr const char* kVietnamese =
+    "Một bản khác của trò chơi đang dùng dữ liệu đã lưu trong thư mục này. Hãy đóng bản đó trước rồi mở lại.";
+
 const Notice::Layer& layerWith(const Notice& notice, const std::string& text) {
     const auto found = std::ranges::find(notice.layers, text, &Notice::Layer::text);
     EXPECT_NE(found, notice.layers.end());
@@ -25,11 +30,7 @@ TEST(RefusalWindow, HoldsTheWholeSentenceAboveItsButtonWhateverItsLength) {
     std::string rambling;
     for (int count = 0; count < 40; ++count) rambling += "The save is in use by another program. ";
     const std::vector<std::string> sentences{
-        "No.",
-        "Another copy of the game is already using " + longFolder + ".",
-        "มีเกมอีกชุดหนึ่งกำลังใช้ข้อมูลที่บันทึกไว้ในโฟลเดอร์นี้อยู่แล้ว โปรดปิดเกมนั้นก่อนแล้วลองเปิดใหม่อีกครั้ง",
-        "Một bản khác của trò chơi đang dùng dữ liệu đã lưu trong thư mục này. Hãy đóng bản đó trước rồi mở lại.",
-        rambling,
+        "No.", "Another copy of the game is already using " + longFolder + ".", kThai, kVietnamese, rambling,
     };
     for (const std::string& sentence : sentences) {
         SCOPED_TRACE(sentence);

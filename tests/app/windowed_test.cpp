@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "app/refusal.h"

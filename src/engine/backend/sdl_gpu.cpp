@@ -87,7 +87,8 @@ std::unique_ptr<SdlGpu> SdlGpu::openDialog(const char* title, Vec2 size) {
     chooseVideoDriver();
     std::unique_ptr<SdlGpu> gpu(new SdlGpu);
     if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
-        const float room = std::min(static_cast<float>(display.w) / size.x, static_cast<float>(display.h) / size.y);
+        const float room =
+            std::min(static_cast<float>(display.w) / size.x, static_cast<float>(display.h) / size.y);
         size = size * std::min(1.0f, room * kShareOfDisplay);
     }
     gpu->open(title, size, SDL_WINDOW_ALLOW_HIGHDPI);

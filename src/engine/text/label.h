@@ -20,9 +20,9 @@ struct TextStyle {
     float outlineWidth = 0;
     float shadow = 0;  // the outline is drawn again this much lower
     Align align = Align::Centre;
-    bool wrap = true;    // may break into lines, once shrinking a little is not enough
+    bool wrap = true;         // may break into lines, once shrinking a little is not enough
     bool breakWords = false;  // a word too long for a line, such as a folder's path, breaks where it must
-    bool markup = true;  // reads <color=#RRGGBB>...</color>; off for anything a player has typed
+    bool markup = true;       // reads <color=#RRGGBB>...</color>; off for anything a player has typed
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -160,11 +160,10 @@ std::uint64_t keyOf(const std::string& text, const TextStyle& style, Vec2 box, c
     const std::array numbers{
         box.x,  box.y,  style.size, style.outlineWidth, style.shadow, fill.r, fill.g, fill.b, fill.a, edge.r,
         edge.g, edge.b, edge.a};
-    return std::hash<std::string>{}(
-        fmt::format("{} {} {} {} {} ", static_cast<int>(style.align), style.wrap, style.breakWords, style.markup,
-                    language)
-            .append(reinterpret_cast<const char*>(numbers.data()), sizeof numbers)
-            .append(text));
+    return std::hash<std::string>{}(fmt::format("{} {} {} {} {} ", static_cast<int>(style.align), style.wrap,
+                                                style.breakWords, style.markup, language)
+                                        .append(reinterpret_cast<const char*>(numbers.data()), sizeof numbers)
+                                        .append(text));
 }
 
 }  // namespace
