@@ -304,8 +304,8 @@ std::optional<ShapedText::Placement> ShapedText::clearOfMarks() {
     if (onTheLine >= least) {
         scale_ = onTheLine;
     } else {
-        // At the least size, as near its line as the room allows; centred in the room, and smaller, where even
-        // that size does not fit.
+        // At the least size, as near its line as the room allows; centred in the room, and smaller, where
+        // even that size does not fit.
         scale_ = std::min(least, (top - bottom) / (above + below));
         moved = std::max(bottom + below * scale_, std::min(middle, top - above * scale_));
     }
