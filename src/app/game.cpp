@@ -10,14 +10,36 @@
 namespace ostrel {
 namespace {
 
-std::string_view messageFor(Settings::Trouble trouble) {
+std::string messageFor(Settings::Trouble trouble, const std::string& place) {
+    using Trouble = Settings::Trouble;
+    constexpr std::string_view kLeftAlone = "Nothing was changed, and what you play now will not be saved.";
     switch (trouble) {
-        case Settings::Trouble::RestoredFromBackup:
+        case Trouble::RestoredFromBackup:
             return "Your saved game could not be read, so an earlier copy was restored.";
-        case Settings::Trouble::StartedAfresh:
+        case Trouble::StartedAfresh:
             return "Your saved game could not be read. It was set aside, and a new game was started.";
-        case Settings::Trouble::CannotSave:
-            return "Your progress cannot be saved. The disk may be full or read-only.";
+        case Trouble::StartedAfreshBesideIt:
+            return fmt::format(
+                "Your saved game could not be read, so a new game was started. The damaged "
+                "save is still at {}.",
+                place);
+        case Trouble::CannotSave: return "Your progress cannot be saved. The disk may be full or read-only.";
+        case Trouble::OutOfReach:
+            return fmt::format(
+                "Your saved game cannot be opened: {} is not a file that the game may read. {}", place,
+                kLeftAlone);
+        case Trouble::CannotRead:
+            return fmt::format(
+                "Your saved game at {} could not be read, because the disk reported an error. {}", place,
+                kLeftAlone);
+        case Trouble::FromNewerVersion:
+            return fmt::format(
+                "Your saved game at {} was made by a newer version of the game, which this one "
+                "cannot read. {}",
+                place, kLeftAlone);
+        case Trouble::FolderIsAFile:
+            return fmt::format("Your progress cannot be saved: {} is a file, where its folder should be.",
+                               place);
     }
     return {};
 }
@@ -56,8 +78,9 @@ void Game::betweenFrames() {
 
 void Game::reportSaveTrouble() {
     if (const std::optional<Settings::Trouble> trouble = settings().takeTrouble()) {
-        logWarning("{}", messageFor(*trouble));
-        host_.inform(messageFor(*trouble));
+        const std::string message = messageFor(*trouble, settings().troubleAt());
+        logWarning("{}", message);
+        host_.inform(message);
     }
 }
 

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/store/folder_disk.h"
 
 namespace ostrel {
 namespace {
@@ -29,6 +32,11 @@ constexpr int kLogFramesBeforeCheckpoint = 1000;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 constexpr int kCreateFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+// Another program that reads the save holds it for moments; one that keeps it longer is in the way.
+constexpr int kBusyMilliseconds = 2000;
+// A disk that failed once may well not fail again.
+constexpr int kReadAttempts = 3;
+constexpr std::chrono::milliseconds kPauseBetweenAttempts(100);
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -93,18 +101,47 @@ std::optional<std::string> ask(sqlite3* database, const char* sql) {
     return textAt(query.get(), 0);
 }
 
-bool readRows(sqlite3* database, SaveFile::Values& values) {
+// What the last call on the file found, when it failed.
+SaveFile::Reading readingAfter(sqlite3* database) {
+    switch (sqlite3_errcode(database) & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return SaveFile::Reading::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveFile::Reading::Busy;
+        default: return SaveFile::Reading::Failed;
+    }
+}
+
+// This version keeps one table of two columns and nothing else; a newer one may have changed that.
+bool isOfThisVersion(sqlite3* database) {
+    return ask(database, "PRAGMA user_version") == "0" &&
+           ask(database,
+               "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND "
+               "NOT (type = 'table' AND name = 'settings')") == "0" &&
+           ask(database, "SELECT group_concat(name, ',') FROM pragma_table_info('settings')") == "key,value";
+}
+
+SaveFile::Reading readRows(sqlite3* database, SaveFile::Values& values) {
+    using Reading = SaveFile::Reading;
+    if (!execute(database, kExclusive)) return readingAfter(database);
     // The quick check passes a file whose pages were shuffled, though its rows are then out of key order.
-    if (!execute(database, kExclusive) || ask(database, "PRAGMA integrity_check") != "ok") return false;
+    const std::optional<std::string> check = ask(database, "PRAGMA integrity_check");
+    if (!check) return readingAfter(database);
+    if (*check != "ok") return Reading::Damaged;
+    const std::optional<std::string> objects = ask(database, "SELECT count(*) FROM sqlite_master");
+    if (!objects) return readingAfter(database);
     // A kill during the very first commit leaves a sound file with no table.
-    if (ask(database, "SELECT count(*) FROM sqlite_master") == "0") return true;
+    if (*objects == "0") return Reading::Sound;
+    if (!isOfThisVersion(database))
+        return sqlite3_errcode(database) == SQLITE_OK ? Reading::Newer : readingAfter(database);
     const Statement rows = prepare(database, "SELECT key, value FROM settings");
     int status = SQLITE_ERROR;
     while (rows && (status = sqlite3_step(rows.get())) == SQLITE_ROW) {
         // A key seen twice means that the file is not what SQLite wrote.
-        if (!values.try_emplace(textAt(rows.get(), 0), valueAt(rows.get(), 1)).second) return false;
+        if (!values.try_emplace(textAt(rows.get(), 0), valueAt(rows.get(), 1)).second)
+            return Reading::Damaged;
     }
-    return status == SQLITE_DONE;
+    return status == SQLITE_DONE ? Reading::Sound : readingAfter(database);
 }
 
 bool writeRows(sqlite3* database, const SaveFile::Values& values, std::span<const std::string> keys) {
@@ -145,8 +182,13 @@ fs::path draftOf(const fs::path& path) {
     return path.string() + ".new";
 }
 
-// The logs that SQLite keeps beside a file hold its last commits, and belong to it alone.
+// The logs that SQLite keeps beside a file hold its last commits, or what it needs to undo a commit cut
+// short, and belong to it alone.
 constexpr std::string_view kLogEndings[] = {"-wal", "-journal"};
+// All that SQLite keeps beside a file, the shared memory of other programs' connections included.
+constexpr std::string_view kCompanionEndings[] = {"-wal", "-journal", "-shm"};
+// The files that the folder may hold, each beside its logs.
+constexpr std::string_view kFileNames[] = {"save.db", "last-good.db", "save.db.new", "last-good.db.new"};
 
 fs::path logOf(const fs::path& path, std::string_view ending) {
     return path.string() + std::string(ending);
@@ -157,7 +199,25 @@ void removeLogs(const fs::path& path) {
     for (const std::string_view ending : kLogEndings) fs::remove(logOf(path, ending), error);
 }
 
-// Opens without locks or a log, which is all that a read-only disk allows.
+// Whether commits, or what undoes one, wait in a log beside the file.
+bool hasLog(const fs::path& path) {
+    std::error_code error;
+    const auto holds = [&](std::string_view ending) {
+        const std::uintmax_t size = fs::file_size(logOf(path, ending), error);
+        return !error && size > 0;
+    };
+    return std::ranges::any_of(kLogEndings, holds);
+}
+
+// The folder through its descriptor, a short path whatever the length of its own.
+fs::path reachThrough(int folder, const std::string& path) {
+    if (folder < 0) return path;
+    const std::string shortPath = fmt::format("/proc/self/fd/{}", folder);
+    return access((shortPath + '/').c_str(), X_OK) == 0 ? fs::path(shortPath) : fs::path(path);
+}
+
+// Opens without locks or a log, which is all that a read-only disk allows. It cannot see a log, so it
+// serves only when there is none.
 std::string frozenAddress(const fs::path& path) {
     std::string address = "file:";
     for (const char byte : path.string()) address += fmt::format("%{:02x}", static_cast<unsigned char>(byte));
@@ -170,16 +230,19 @@ void SaveFile::Close::operator()(sqlite3* database) const {
     sqlite3_close_v2(database);
 }
 
-SaveFile::SaveFile(const std::string& folder)
-    : path_(fs::path(folder) / "save.db"), copyPath_(fs::path(folder) / "last-good.db") {
+SaveFile::SaveFile(const std::string& folder) : folder_(folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     // The folder itself is locked, since a read-only disk has no room for a lock file.
     lock_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock_ < 0) folderError_ = errno;
     if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(lock_);
         fail("another copy of the game is already using {}", folder);
     }
+    place_ = reachThrough(lock_, folder);
+    path_ = place_ / "save.db";
+    copyPath_ = place_ / "last-good.db";
 }
 
 SaveFile::~SaveFile() {
@@ -198,51 +261,125 @@ bool SaveFile::close() {
     return landed && closed;
 }
 
-SaveFile::Database SaveFile::open(const fs::path& path, int flags) {
+SaveFile::Database SaveFile::open(const fs::path& path, int flags, bool looking, int* status) {
     sqlite3* database = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
+    const int opened = sqlite3_open_v2(path.c_str(), &database, flags,
+                                       folderDisk(looking ? FolderAccess::Look : FolderAccess::Full));
     Database owned(database);
-    return status == SQLITE_OK ? std::move(owned) : nullptr;
+    if (status != nullptr) *status = opened;
+    if (opened != SQLITE_OK) return nullptr;
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    return owned;
 }
 
-bool SaveFile::read(const fs::path& path, Values& values) {
-    {
-        const Database database = open(path, SQLITE_OPEN_READWRITE);
-        if (readRows(database.get(), values)) return true;
-        values.clear();
-        const int status = database ? sqlite3_errcode(database.get()) : SQLITE_CANTOPEN;
-        const bool diskIsAtFault = status == SQLITE_CANTOPEN || status == SQLITE_READONLY ||
-                                   status == SQLITE_FULL || status == SQLITE_IOERR;
-        if (!diskIsAtFault) return false;
-    }
-    if (readRows(open(frozenAddress(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI).get(), values))
-        return true;
+SaveFile::Reading SaveFile::readOnce(const fs::path& path, bool frozen, bool looking, Values& values) {
     values.clear();
-    return false;
+    int status = SQLITE_OK;
+    const Database database = frozen ? open(frozenAddress(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, true)
+                                     : open(path, SQLITE_OPEN_READWRITE, looking, &status);
+    if (!database) return (status & 0xff) == SQLITE_BUSY ? Reading::Busy : Reading::Failed;
+    const Reading reading = readRows(database.get(), values);
+    if (reading != Reading::Sound) values.clear();
+    return reading;
+}
+
+// A file that may be damaged is first only looked at, so that it can still be set aside as it was. What
+// fails is tried again, since a failing disk is no proof of a damaged file.
+SaveFile::Reading SaveFile::read(const fs::path& path, Values& values) {
+    Reading reading = Reading::Failed;
+    for (int attempt = 0; attempt < kReadAttempts && reading == Reading::Failed; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(kPauseBetweenAttempts);
+        const Refusals before = lookRefusals();
+        reading = readOnce(path, false, true, values);
+        if (reading != Reading::Failed) break;
+        const Refusals refused = lookRefusals();
+        // SQLite drops the log of an empty file: whatever the log holds must go aside with it.
+        if (refused.deletes > before.deletes) return Reading::Damaged;
+        // A commit cut short is undone by writing the file, as SQLite does whenever it opens one.
+        if (refused.writes > before.writes) reading = readOnce(path, false, false, values);
+        if (reading == Reading::Failed && !hasLog(path)) reading = readOnce(path, true, true, values);
+    }
+    return reading;
+}
+
+std::string SaveFile::shown(const fs::path& file) const {
+    return (fs::path(folder_) / file.filename()).string();
+}
+
+// A file that is not a regular one, or that this user may not read, is for the player to put right.
+std::optional<fs::path> SaveFile::firstOutOfReach() const {
+    if (folderError_ != 0 && folderError_ != ENOENT) return place_;
+    for (const std::string_view name : kFileNames) {
+        for (const std::string_view ending : {std::string_view(), kLogEndings[0], kLogEndings[1]}) {
+            const fs::path file = place_ / fmt::format("{}{}", name, ending);
+            std::error_code error;
+            const fs::file_status status = fs::status(file, error);
+            if (status.type() == fs::file_type::not_found) continue;
+            if (error || status.type() != fs::file_type::regular || access(file.c_str(), R_OK) != 0)
+                return file;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Settings::Trouble> SaveFile::handsOff(Settings::Trouble trouble, const fs::path& file) {
+    hold_ = Hold::HandsOff;
+    troubleAt_ = file == place_ ? folder_ : shown(file);
+    return trouble;
+}
+
+void SaveFile::refuseBusy() const {
+    fail("another program is using the saved game in {}", folder_);
 }
 
 std::optional<Settings::Trouble> SaveFile::load(Values& values) {
-    const bool saved = present(path_);
-    const bool sound = saved && read(path_, values);
-    if (sound && !values.empty()) {
-        keepCopy(values);
-        return std::nullopt;
-    }
     values.clear();
+    if (folderError_ == ENOTDIR) return handsOff(Settings::Trouble::FolderIsAFile, place_);
+    if (const std::optional<fs::path> blocked = firstOutOfReach())
+        return handsOff(Settings::Trouble::OutOfReach, *blocked);
+
+    // A missing save reads as an empty one.
+    const Reading save = present(path_) ? read(path_, values) : Reading::Sound;
+    switch (save) {
+        case Reading::Sound:
+            if (values.empty()) break;  // a first launch that was cut short, or an emptied file
+            keepCopy(values);
+            return std::nullopt;
+        case Reading::Busy: refuseBusy();
+        case Reading::Newer: return handsOff(Settings::Trouble::FromNewerVersion, path_);
+        case Reading::Failed: return handsOff(Settings::Trouble::CannotRead, path_);
+        case Reading::Damaged: break;
+    }
+    return restoreOrStartAfresh(values, save);
+}
+
+std::optional<Settings::Trouble> SaveFile::restoreOrStartAfresh(Values& values, Reading save) {
     // A finished draft of the copy is newer than the copy; a draft of a restore was made from one of them.
     for (const fs::path& copy : {draftOf(copyPath_), copyPath_, draftOf(path_)}) {
-        if (present(copy) && read(copy, values) && !values.empty()) {
-            restore(copy, values);
-            return Settings::Trouble::RestoredFromBackup;
+        if (!present(copy)) continue;
+        switch (read(copy, values)) {
+            case Reading::Sound:
+                if (values.empty()) break;
+                restore(copy, values);
+                return Settings::Trouble::RestoredFromBackup;
+            case Reading::Busy: refuseBusy();
+            case Reading::Newer: return handsOff(Settings::Trouble::FromNewerVersion, copy);
+            case Reading::Failed: return handsOff(Settings::Trouble::CannotRead, copy);
+            case Reading::Damaged: break;
         }
         values.clear();
     }
 
     // The new game's copy will take the unreadable copy's place, which must not be lost with it.
     const bool copyLost = present(copyPath_) && setAside(copyPath_);
-    if (saved && !sound) untouchable_ = !setAside(path_);
+    const bool damaged = save == Reading::Damaged;
+    if (damaged && !setAside(path_)) {
+        hold_ = Hold::CatchUp;
+        troubleAt_ = shown(path_);
+        return Settings::Trouble::StartedAfreshBesideIt;
+    }
     // A sound file with nothing in it is a first launch that was cut short.
-    if ((saved && !sound) || copyLost) return Settings::Trouble::StartedAfresh;
+    if (damaged || copyLost) return Settings::Trouble::StartedAfresh;
     return std::nullopt;
 }
 
@@ -250,23 +387,35 @@ std::optional<Settings::Trouble> SaveFile::load(Values& values) {
 // whole draft is ready to take its place. Until the draft is in place nothing is stored, since the game
 // stores only what changes, and that alone would pass for a sound save.
 void SaveFile::restore(const fs::path& copy, const Values& values) {
-    untouchable_ = true;
-    const fs::path draft = draftOf(path_);
-    if (copy != draft && !writeDraft(draft, values)) return;
-    if (present(path_) && !setAside(path_)) return;
-    removeLogs(path_);
-    untouchable_ = !moveInto(draft, path_);
+    hold_ = Hold::CatchUp;
+    catchUp(values, copy == draftOf(path_));
 }
 
+// Puts a whole draft of these values in the save's place. Tried again with each store until it is done, so
+// that a disk that was full when the game started saves once it has room.
+bool SaveFile::catchUp(const Values& values, bool draftIsReady) {
+    const fs::path draft = draftOf(path_);
+    if (!draftIsReady && !writeDraft(draft, values)) return false;
+    if (present(path_) && !setAside(path_)) return false;
+    removeLogs(path_);
+    if (!moveInto(draft, path_)) return false;
+    hold_ = Hold::Free;
+    return true;
+}
+
+// The logs go first: a kill between the two renames leaves the file in place, and the next launch sets it
+// aside under the same name, beside them.
 bool SaveFile::setAside(const fs::path& file) const {
     fs::path aside;
     int number = 0;
     do {
-        aside = path_.parent_path() / fmt::format("unreadable-{}.db", ++number);
+        aside = place_ / fmt::format("unreadable-{}.db", ++number);
     } while (present(aside));
     std::error_code error;
-    for (const std::string_view ending : kLogEndings)
-        fs::rename(logOf(file, ending), logOf(aside, ending), error);
+    for (const std::string_view ending : kCompanionEndings) {
+        if (present(logOf(file, ending))) fs::rename(logOf(file, ending), logOf(aside, ending), error);
+        if (error) return false;
+    }
     fs::rename(file, aside, error);
     syncFolder();
     return !error;
@@ -277,7 +426,7 @@ bool SaveFile::writeDraft(const fs::path& draft, const Values& values) {
     std::error_code error;
     fs::remove(draft, error);
     removeLogs(draft);
-    return transact(open(draft, kCreateFlags).get(), values, keysOf(values));
+    return transact(open(draft, kCreateFlags, false).get(), values, keysOf(values));
 }
 
 bool SaveFile::moveInto(const fs::path& draft, const fs::path& place) const {
@@ -304,10 +453,11 @@ void SaveFile::keepCopy(const Values& values) const {
 // A connection opened after a failure first lands whatever the log holds, since a failed sync may have left
 // holes in it on the disk.
 bool SaveFile::store(const Values& values, std::span<const std::string> keys, bool synced) {
-    if (untouchable_) return false;
+    if (hold_ == Hold::HandsOff) return false;
+    if (hold_ == Hold::CatchUp && !catchUp(values)) return false;
     bool ready = database_ != nullptr;
     if (!ready) {
-        database_ = open(path_, kCreateFlags);
+        database_ = open(path_, kCreateFlags, false);
         if (database_) sqlite3_wal_hook(database_.get(), noteLogLength, &framesInLog_);
         ready = execute(database_.get(), kExclusive) && execute(database_.get(), kLogAhead) &&
                 checkpoint(database_.get());

@@ -12,7 +12,8 @@ struct sqlite3;
 namespace ostrel {
 
 // The folder that holds the settings: an SQLite file, and a copy of it from the last good launch. Whenever
-// the file is missing, empty or unreadable and a sound copy is there, the copy is restored.
+// the file is missing, empty or damaged and a sound copy is there, the copy is restored. A file that is
+// merely out of reach, busy or failing is never taken for a damaged one.
 class SaveFile final {
 public:
     using Values = StringMap<Settings::Value>;
@@ -23,8 +24,11 @@ public:
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
-    // Says so when the values had to come from somewhere else.
+    // Says so when the values had to come from somewhere else, or could not be had. Raises an error when
+    // another program keeps the save busy.
     std::optional<Settings::Trouble> load(Values& values);
+    // The file or folder that the trouble of the load concerns, as the player knows it.
+    const std::string& troubleAt() const { return troubleAt_; }
 
     // Stores these keys in one transaction, deleting those that `values` lacks. False if nothing was stored.
     // A synced store is on the disk when it returns true.
@@ -34,27 +38,54 @@ public:
     // log, or only in memory; the file is closed either way, and the next store opens it again.
     bool close();
 
+    // What a read of one file found.
+    enum class Reading {
+        Sound,
+        Damaged,  // SQLite read the file and found it damaged
+        Busy,     // another program holds it
+        Newer,    // a sound file of a layout that only a newer version knows
+        Failed,   // the disk failed, again and again
+    };
+
 private:
     struct Close {
         void operator()(sqlite3* database) const;
     };
     using Database = std::unique_ptr<sqlite3, Close>;
 
-    static Database open(const std::filesystem::path& path, int flags);
-    static bool read(const std::filesystem::path& path, Values& values);
+    // Whether the save may be written.
+    enum class Hold {
+        Free,
+        CatchUp,   // the save in place must first be set aside and replaced by a whole draft
+        HandsOff,  // the save is out of reach, or of a newer version: this session stores nothing
+    };
+
+    static Database open(const std::filesystem::path& path, int flags, bool looking, int* status = nullptr);
+    static Reading read(const std::filesystem::path& path, Values& values);
+    static Reading readOnce(const std::filesystem::path& path, bool frozen, bool looking, Values& values);
     static bool writeDraft(const std::filesystem::path& draft, const Values& values);
+    std::optional<Settings::Trouble> handsOff(Settings::Trouble trouble, const std::filesystem::path& file);
+    std::optional<std::filesystem::path> firstOutOfReach() const;
+    [[noreturn]] void refuseBusy() const;
+    std::optional<Settings::Trouble> restoreOrStartAfresh(Values& values, Reading save);
     void restore(const std::filesystem::path& copy, const Values& values);
+    bool catchUp(const Values& values, bool draftIsReady = false);
     bool setAside(const std::filesystem::path& file) const;
     bool moveInto(const std::filesystem::path& draft, const std::filesystem::path& place) const;
     void syncFolder() const;
     void keepCopy(const Values& values) const;
+    std::string shown(const std::filesystem::path& file) const;
 
+    std::string folder_;           // as the player named it
+    std::filesystem::path place_;  // the folder as SQLite reaches it: through the lock, when it can
     std::filesystem::path path_;
     std::filesystem::path copyPath_;
     int lock_ = -1;
+    int folderError_ = 0;  // why the folder could not be opened
     Database database_;
     int framesInLog_ = 0;
-    bool untouchable_ = false;  // an unreadable file is in the way, and must not be overwritten
+    Hold hold_ = Hold::Free;
+    std::string troubleAt_;
 };
 
 }  // namespace ostrel

@@ -17,14 +17,22 @@ std::string_view environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
+bool leavesTheSaveAlone(Settings::Trouble trouble) {
+    using Trouble = Settings::Trouble;
+    return trouble == Trouble::OutOfReach || trouble == Trouble::CannotRead ||
+           trouble == Trouble::FromNewerVersion || trouble == Trouble::FolderIsAFile;
+}
+
 }  // namespace
 
 Settings::Settings(const std::string& folder) {
     if (folder.empty()) return;
     file_ = std::make_unique<SaveFile>(folder);
     if (const std::optional<Trouble> trouble = file_->load(values_)) {
-        logWarning("the save in {} was missing or could not be read", folder);
+        logWarning("the save in {} could not be used as it was", folder);
         troubles_.push_back(*trouble);
+        troubleAt_ = file_->troubleAt();
+        keepsNothing_ = leavesTheSaveAlone(*trouble);
     }
 }
 
@@ -81,7 +89,7 @@ void Settings::eraseAll() {
 }
 
 void Settings::commit() {
-    if (!file_) changed_.clear();
+    if (!file_ || keepsNothing_) changed_.clear();
     if (changed_.empty() || --commitsUntilRetry_ > 0) return;
     std::sort(changed_.begin(), changed_.end());
     changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());

@@ -21,9 +21,15 @@ public:
 
     // What the player should be told about.
     enum class Trouble {
-        RestoredFromBackup,  // the save was unreadable; the last good launch's copy took its place
-        StartedAfresh,       // the save was unreadable, and there was no good copy
-        CannotSave,          // the disk is full or read-only; the game plays on from memory
+        RestoredFromBackup,     // the save was damaged; the last good launch's copy took its place
+        StartedAfresh,          // the save was damaged and set aside, and there was no good copy
+        StartedAfreshBesideIt,  // the same, but the damaged save could not be moved, and is still in place
+        CannotSave,             // the disk is full or read-only; the game plays on from memory
+        // The save was left as it was, and this session is kept in memory alone:
+        OutOfReach,        // a file of the save, or its folder, is not one that the game may read
+        CannotRead,        // the disk failed whenever the save was read
+        FromNewerVersion,  // a newer version of the game wrote it
+        FolderIsAFile,     // what should be the save's folder is a file
     };
 
     // With no folder nothing is kept. Raises an error when another copy of the game has the folder.
@@ -61,6 +67,8 @@ public:
     std::optional<Trouble> takeTrouble();
     // The game calls this as each level starts, so that a failing disk is mentioned once a level.
     void warnAgain() { cannotSaveTold_ = false; }
+    // The file or folder that the trouble found at the start concerns.
+    const std::string& troubleAt() const { return troubleAt_; }
 
 private:
     template <class T>
@@ -70,7 +78,9 @@ private:
     std::vector<std::string> changed_;
     std::unique_ptr<SaveFile> file_;
     std::vector<Trouble> troubles_;
+    std::string troubleAt_;
     bool failing_ = false;
+    bool keepsNothing_ = false;  // the save is left as it was found, as the player was told
     bool cannotSaveTold_ = false;
     bool syncDue_ = false;
     int commitsUntilRetry_ = 0;
