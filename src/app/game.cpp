@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/wiring.h"
+#include "data/texts.h"
 #include "engine/engine.h"
 #include "frame/panel_manager.h"
 #include "frame/scene_type.h"
@@ -10,36 +11,39 @@
 namespace ostrel {
 namespace {
 
+// In the player's language, with the file or folder in place of the "*".
 std::string messageFor(Settings::Trouble trouble, const std::string& place) {
     using Trouble = Settings::Trouble;
-    constexpr std::string_view kLeftAlone = "Nothing was changed, and what you play now will not be saved.";
     switch (trouble) {
         case Trouble::RestoredFromBackup:
-            return "Your saved game could not be read, so an earlier copy was restored.";
+            return translate("Your saved game could not be read, so an earlier copy was restored.");
         case Trouble::StartedAfresh:
-            return "Your saved game could not be read. It was set aside, and a new game was started.";
+            return translate(
+                "Your saved game could not be read. It was set aside, and a new game was started.");
         case Trouble::StartedAfreshBesideIt:
-            return fmt::format(
-                "Your saved game could not be read, so a new game was started. The damaged "
-                "save is still at {}.",
+            return translate(
+                "Your saved game could not be read, so a new game was started. The damaged save is still at "
+                "*.",
                 place);
-        case Trouble::CannotSave: return "Your progress cannot be saved. The disk may be full or read-only.";
+        case Trouble::CannotSave:
+            return translate("Your progress cannot be saved. The disk may be full or read-only.");
         case Trouble::OutOfReach:
-            return fmt::format(
-                "Your saved game cannot be opened: {} is not a file that the game may read. {}", place,
-                kLeftAlone);
+            return translate(
+                "Your saved game cannot be opened: the game cannot read *. Nothing was changed, and "
+                "what you play now will not be saved.",
+                place);
         case Trouble::CannotRead:
-            return fmt::format(
-                "Your saved game at {} could not be read, because the disk reported an error. {}", place,
-                kLeftAlone);
+            return translate(
+                "Your saved game at * could not be read: the disk reported an error. Nothing was "
+                "changed, and what you play now will not be saved.",
+                place);
         case Trouble::FromNewerVersion:
-            return fmt::format(
-                "Your saved game at {} was made by a newer version of the game, which this one "
-                "cannot read. {}",
-                place, kLeftAlone);
+            return translate(
+                "Your saved game at * comes from a newer version of the game. Nothing was changed, "
+                "and what you play now will not be saved.",
+                place);
         case Trouble::FolderIsAFile:
-            return fmt::format("Your progress cannot be saved: {} is a file, where its folder should be.",
-                               place);
+            return translate("Your progress cannot be saved: * is a file, not a folder.", place);
     }
     return {};
 }

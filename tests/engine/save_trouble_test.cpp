@@ -46,7 +46,7 @@ protected:
     TroubledSave() {
         fs::permissions(home.path(), fs::perms::others_exec, fs::perm_options::add);  // for asNobody()
         Settings(folder).setInt("level", 57);
-        Settings{folder};
+        { const Settings keepingTheCopy(folder); }
     }
 
     // Runs in a process of its own, which must end within the time; its exit status is the answer.
@@ -213,7 +213,7 @@ TEST_F(TroubledSave, ADiskThatFailsIsReadAgainAndNeverAroundTheLog) {
     };
     const std::string folderBefore = home.path() + "/before";
     Settings(folder).setInt("coins", 1500);
-    Settings{folder};
+    { const Settings keepingTheCopy(folder); }
     fs::copy(folder, folderBefore);
     for (const Case& each : cases) {
         fs::remove_all(folder);

@@ -32,7 +32,8 @@ constexpr int kLogFramesBeforeCheckpoint = 1000;
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 constexpr int kCreateFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-// Another program that reads the save holds it for moments; one that keeps it longer is in the way.
+// Another program that reads the save holds it for moments; one that keeps it longer is in the way. Only the
+// launch waits: a store that waited would stop the game.
 constexpr int kBusyMilliseconds = 2000;
 // A disk that failed once may well not fail again.
 constexpr int kReadAttempts = 3;
@@ -267,9 +268,7 @@ SaveFile::Database SaveFile::open(const fs::path& path, int flags, bool looking,
                                        folderDisk(looking ? FolderAccess::Look : FolderAccess::Full));
     Database owned(database);
     if (status != nullptr) *status = opened;
-    if (opened != SQLITE_OK) return nullptr;
-    sqlite3_busy_timeout(database, kBusyMilliseconds);
-    return owned;
+    return opened == SQLITE_OK ? std::move(owned) : nullptr;
 }
 
 SaveFile::Reading SaveFile::readOnce(const fs::path& path, bool frozen, bool looking, Values& values) {
@@ -278,6 +277,7 @@ SaveFile::Reading SaveFile::readOnce(const fs::path& path, bool frozen, bool loo
     const Database database = frozen ? open(frozenAddress(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, true)
                                      : open(path, SQLITE_OPEN_READWRITE, looking, &status);
     if (!database) return (status & 0xff) == SQLITE_BUSY ? Reading::Busy : Reading::Failed;
+    sqlite3_busy_timeout(database.get(), kBusyMilliseconds);
     const Reading reading = readRows(database.get(), values);
     if (reading != Reading::Sound) values.clear();
     return reading;

@@ -32,7 +32,8 @@ public:
         FolderIsAFile,     // what should be the save's folder is a file
     };
 
-    // With no folder nothing is kept. Raises an error when another copy of the game has the folder.
+    // With no folder nothing is kept. Raises an error when another copy of the game has the folder, or when
+    // another program keeps the save busy.
     explicit Settings(const std::string& folder = {});
     ~Settings();
     Settings(const Settings&) = delete;
