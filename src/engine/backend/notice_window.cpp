@@ -53,8 +53,10 @@ private:
                          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
                 break;
             case SDL_KEYDOWN: {
+                // A key still held from starting the game repeats, but is not an answer.
                 const SDL_Keycode key = event.key.keysym.sym;
-                done_ = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
+                done_ = event.key.repeat == 0 &&
+                        (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE);
                 break;
             }
             case SDL_MOUSEMOTION: point(event.motion.x, event.motion.y); break;
