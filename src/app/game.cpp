@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/save_notice.h"
 #include "app/wiring.h"
 #include "data/texts.h"
 #include "engine/engine.h"
@@ -9,46 +10,6 @@
 #include "platform/purchases.h"
 
 namespace ostrel {
-namespace {
-
-// In the player's language, with the file or folder in place of the "*".
-std::string messageFor(Settings::Trouble trouble, const std::string& place) {
-    using Trouble = Settings::Trouble;
-    switch (trouble) {
-        case Trouble::RestoredFromBackup:
-            return translate("Your saved game could not be read, so an earlier copy was restored.");
-        case Trouble::StartedAfresh:
-            return translate(
-                "Your saved game could not be read. It was set aside, and a new game was started.");
-        case Trouble::StartedAfreshBesideIt:
-            return translate(
-                "Your saved game could not be read, so a new game was started. The damaged save is still at "
-                "*.",
-                place);
-        case Trouble::CannotSave:
-            return translate("Your progress cannot be saved. The disk may be full or read-only.");
-        case Trouble::OutOfReach:
-            return translate(
-                "Your saved game cannot be opened: the game cannot read *. Nothing was changed, and "
-                "what you play now will not be saved.",
-                place);
-        case Trouble::CannotRead:
-            return translate(
-                "Your saved game at * could not be read: the disk reported an error. Nothing was "
-                "changed, and what you play now will not be saved.",
-                place);
-        case Trouble::FromNewerVersion:
-            return translate(
-                "Your saved game at * comes from a newer version of the game. Nothing was changed, "
-                "and what you play now will not be saved.",
-                place);
-        case Trouble::FolderIsAFile:
-            return translate("Your progress cannot be saved: * is a file, not a folder.", place);
-    }
-    return {};
-}
-
-}  // namespace
 
 double Game::HoldableClock::beginFrame() {
     realFrameSeconds = source_.beginFrame();
@@ -82,9 +43,10 @@ void Game::betweenFrames() {
 
 void Game::reportSaveTrouble() {
     if (const std::optional<Settings::Trouble> trouble = settings().takeTrouble()) {
-        const std::string message = messageFor(*trouble, settings().troubleAt());
-        logWarning("{}", message);
-        host_.inform(message);
+        const std::string_view message = saveNoticeFor(*trouble);
+        const std::string& place = settings().troubleAt();
+        logWarning("{}{}", message, place.empty() ? "" : fmt::format(" ({})", place));
+        host_.inform(translate(message, shownPath(place)));
     }
 }
 

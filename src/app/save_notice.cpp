@@ -1,0 +1,65 @@
+#include "app/save_notice.h"
+
+#include "engine/core/strings.h"
+
+namespace ostrel {
+namespace {
+
+// A name longer than this is shown as its first and last letters.
+constexpr std::size_t kLongestShownName = 24;
+constexpr std::size_t kBytesKeptAtEachEnd = 10;
+constexpr std::string_view kCut = "\u2026";
+// Lets a line break after each "/" of a path, which would otherwise be one long word.
+constexpr std::string_view kBreak = "/\u200B";
+
+// The cut falls between two letters, never within one.
+std::size_t letterStart(std::string_view text, std::size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+}  // namespace
+
+std::string shownPath(std::string_view path) {
+    std::string shown;
+    const std::vector<std::string_view> names = split(path, '/');
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = names[i];
+        if (name.size() <= kLongestShownName) {
+            shown += name;
+        } else {
+            shown += name.substr(0, letterStart(name, kBytesKeptAtEachEnd));
+            shown += kCut;
+            shown += name.substr(letterStart(name, name.size() - kBytesKeptAtEachEnd));
+        }
+        if (i + 1 < names.size()) shown += kBreak;
+    }
+    return shown;
+}
+
+std::string_view saveNoticeFor(Settings::Trouble trouble) {
+    using Trouble = Settings::Trouble;
+    switch (trouble) {
+        case Trouble::RestoredFromBackup:
+            return "Your saved game could not be read, so an earlier copy was restored.";
+        case Trouble::StartedAfresh:
+            return "Your saved game could not be read. It was set aside, and a new game was started.";
+        case Trouble::StartedAfreshBesideIt:
+            return "Your saved game could not be read, so a new game was started. The damaged save is "
+                   "still at *.";
+        case Trouble::CannotSave: return "Your progress cannot be saved. The disk may be full or read-only.";
+        case Trouble::OutOfReach:
+            return "Your saved game cannot be opened: the game cannot read *. Nothing was changed, and "
+                   "what you play now will not be saved.";
+        case Trouble::CannotRead:
+            return "Your saved game at * could not be read: the disk reported an error. Nothing was "
+                   "changed, and what you play now will not be saved.";
+        case Trouble::FromNewerVersion:
+            return "Your saved game at * comes from a newer version of the game. Nothing was changed, "
+                   "and what you play now will not be saved.";
+        case Trouble::FolderIsAFile: return "Your progress cannot be saved: * is a file, not a folder.";
+    }
+    return {};
+}
+
+}  // namespace ostrel
