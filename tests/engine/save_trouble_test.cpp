@@ -195,6 +195,34 @@ TEST_F(TroubledSave, ADamagedSaveGoesAsideWithItsLogUntouched) {
     EXPECT_EQ(readFile(folder + "/unreadable-1.db-wal"), log) << "an emptied save";
 }
 
+// A kill in the middle of a commit in SQLite's other journal leaves pages of it in the file and a journal
+// that undoes them, as when a restored save is first turned over to the log.
+TEST_F(TroubledSave, ACommitCutShortInTheJournalIsUndone) {
+    Settings(folder).setInt("level", 58);
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &older), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(older, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(older);
+    ASSERT_TRUE(inTime([this] {
+        sqlite3* cut = nullptr;
+        sqlite3_open(file.c_str(), &cut);
+        // A cache of one page spills the commit into the file before it is done.
+        sqlite3_exec(cut,
+                     "PRAGMA cache_size = 1; BEGIN; UPDATE settings SET value = 99 WHERE key = 'level';"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                     "INSERT INTO settings SELECT 'padding' || i, zeroblob(100) FROM n",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+        return false;
+    }));
+    ASSERT_GT(fs::file_size(file + "-journal"), 0U);
+
+    Settings undone(folder);
+    EXPECT_EQ(undone.takeTrouble(), std::nullopt);
+    EXPECT_EQ(undone.getInt("level"), 58);
+    EXPECT_FALSE(undone.has("padding1"));
+}
+
 // The newest commits are only in the log when the first tries to read the save fail.
 TEST_F(TroubledSave, ADiskThatFailsIsReadAgainAndNeverAroundTheLog) {
     struct Case {

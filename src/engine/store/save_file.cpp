@@ -256,9 +256,9 @@ bool SaveFile::close() {
     bool landed = false;
     for (int attempt = 0; attempt < kCheckpointAttempts && !landed; ++attempt)
         landed = checkpoint(database_.get());
-    if (!landed) logWarning("the last commits to {} could not be moved out of its log", path_.string());
+    if (!landed) logWarning("the last commits to {} could not be moved out of its log", shown(path_));
     const bool closed = sqlite3_close_v2(database_.release()) == SQLITE_OK;
-    if (!closed) logWarning("{} could not be closed", path_.string());
+    if (!closed) logWarning("{} could not be closed", shown(path_));
     return landed && closed;
 }
 
@@ -442,7 +442,7 @@ void SaveFile::syncFolder() const {
     for (int attempt = 0; attempt < kCheckpointAttempts; ++attempt) {
         if (fsync(lock_) == 0) return;
     }
-    logWarning("the folder of {} could not be synced", path_.string());
+    logWarning("the folder of {} could not be synced", shown(path_));
 }
 
 void SaveFile::keepCopy(const Values& values) const {
