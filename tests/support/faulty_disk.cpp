@@ -8,37 +8,29 @@
 #include <fstream>
 
 #include "engine/core/files.h"
-
 #include "engine/core/log.h"
+#include "engine/store/file_forwarding.h"
 
 namespace ostrel {
 
 // Each open file is the disk's own, followed in the same block by the file of the VFS underneath.
 struct FaultyDisk::Shim {
     struct File {
-        sqlite3_file base;  // what SQLite holds, so first
+        WrappedFile wrapped;  // first, as SQLite holds it
         FaultyDisk* disk;
         Held* held;  // null for a file without a name
-        sqlite3_file* under;
     };
 
     static FaultyDisk& diskOf(sqlite3_vfs* vfs) { return *static_cast<FaultyDisk*>(vfs->pAppData); }
     static sqlite3_vfs* under(sqlite3_vfs* vfs) { return diskOf(vfs).disk_; }
     static File& fileOf(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
-    static sqlite3_file* under(sqlite3_file* file) { return fileOf(file).under; }
-    static const sqlite3_io_methods& methodsUnder(sqlite3_file* file) { return *under(file)->pMethods; }
 
     // The calls that may fail.
     static int failOr(sqlite3_file* file, Call call) { return fileOf(file).disk->next(call); }
 
-    static int close(sqlite3_file* file) {
-        const int status = methodsUnder(file).xClose(under(file));
-        file->pMethods = nullptr;
-        return status;
-    }
     static int read(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
         const int status = failOr(file, Call::Read);
-        return status != SQLITE_OK ? status : methodsUnder(file).xRead(under(file), bytes, amount, offset);
+        return status != SQLITE_OK ? status : forwarding::read(file, bytes, amount, offset);
     }
     static void note(sqlite3_file* file, Change change) {
         if (Held* const held = fileOf(file).held) held->unsynced.push_back(std::move(change));
@@ -46,20 +38,20 @@ struct FaultyDisk::Shim {
 
     static int write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
         int status = failOr(file, Call::Write);
-        if (status == SQLITE_OK) status = methodsUnder(file).xWrite(under(file), bytes, amount, offset);
+        if (status == SQLITE_OK) status = forwarding::write(file, bytes, amount, offset);
         if (status == SQLITE_OK)
             note(file, {offset, std::string(static_cast<const char*>(bytes), amount), false});
         return status;
     }
     static int truncate(sqlite3_file* file, sqlite3_int64 size) {
         int status = failOr(file, Call::Truncate);
-        if (status == SQLITE_OK) status = methodsUnder(file).xTruncate(under(file), size);
+        if (status == SQLITE_OK) status = forwarding::truncate(file, size);
         if (status == SQLITE_OK) note(file, {size, {}, true});
         return status;
     }
     static int sync(sqlite3_file* file, int flags) {
         int status = failOr(file, Call::Sync);
-        if (status == SQLITE_OK) status = methodsUnder(file).xSync(under(file), flags);
+        if (status == SQLITE_OK) status = forwarding::sync(file, flags);
         Held* const held = fileOf(file).held;
         if (held == nullptr) return status;
         if (status == SQLITE_OK) {
@@ -77,74 +69,30 @@ struct FaultyDisk::Shim {
         if (bytes.size() < offset + change.bytes.size()) bytes.resize(offset + change.bytes.size());
         bytes.replace(offset, change.bytes.size(), change.bytes);
     }
-    static int fileSize(sqlite3_file* file, sqlite3_int64* size) {
-        return methodsUnder(file).xFileSize(under(file), size);
-    }
-    static int lock(sqlite3_file* file, int level) { return methodsUnder(file).xLock(under(file), level); }
-    static int unlock(sqlite3_file* file, int level) {
-        return methodsUnder(file).xUnlock(under(file), level);
-    }
-    static int checkReservedLock(sqlite3_file* file, int* out) {
-        return methodsUnder(file).xCheckReservedLock(under(file), out);
-    }
-    static int fileControl(sqlite3_file* file, int operation, void* argument) {
-        return methodsUnder(file).xFileControl(under(file), operation, argument);
-    }
-    static int sectorSize(sqlite3_file* file) { return methodsUnder(file).xSectorSize(under(file)); }
-    static int deviceCharacteristics(sqlite3_file* file) {
-        return methodsUnder(file).xDeviceCharacteristics(under(file));
-    }
-    static int shmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-        return methodsUnder(file).xShmMap(under(file), region, size, extend, memory);
-    }
-    static int shmLock(sqlite3_file* file, int offset, int count, int flags) {
-        return methodsUnder(file).xShmLock(under(file), offset, count, flags);
-    }
-    static void shmBarrier(sqlite3_file* file) { methodsUnder(file).xShmBarrier(under(file)); }
-    static int shmUnmap(sqlite3_file* file, int deleting) {
-        return methodsUnder(file).xShmUnmap(under(file), deleting);
-    }
-    static int fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** pages) {
-        return methodsUnder(file).xFetch(under(file), offset, amount, pages);
-    }
-    static int unfetch(sqlite3_file* file, sqlite3_int64 offset, void* pages) {
-        return methodsUnder(file).xUnfetch(under(file), offset, pages);
-    }
 
-    static constexpr sqlite3_io_methods kMethods = {3,
-                                                    close,
-                                                    read,
-                                                    write,
-                                                    truncate,
-                                                    sync,
-                                                    fileSize,
-                                                    lock,
-                                                    unlock,
-                                                    checkReservedLock,
-                                                    fileControl,
-                                                    sectorSize,
-                                                    deviceCharacteristics,
-                                                    shmMap,
-                                                    shmLock,
-                                                    shmBarrier,
-                                                    shmUnmap,
-                                                    fetch,
-                                                    unfetch};
+    static constexpr sqlite3_io_methods kMethods = [] {
+        sqlite3_io_methods methods = kForwardingMethods;
+        methods.xRead = read;
+        methods.xWrite = write;
+        methods.xTruncate = truncate;
+        methods.xSync = sync;
+        return methods;
+    }();
 
     static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* flagsOut) {
         File& faulty = fileOf(file);
-        faulty.base.pMethods = nullptr;
+        faulty.wrapped.base.pMethods = nullptr;
         faulty.disk = &diskOf(vfs);
         faulty.held = nullptr;
-        faulty.under = reinterpret_cast<sqlite3_file*>(&faulty + 1);
+        faulty.wrapped.under = reinterpret_cast<sqlite3_file*>(&faulty + 1);
         const int status = (flags & SQLITE_OPEN_READWRITE) != 0 ? faulty.disk->next(Call::OpenForWriting) : 0;
         if (status != SQLITE_OK) return status;
         struct stat before {};
         const bool existed = name != nullptr && stat(name, &before) == 0;
-        const int opened = under(vfs)->xOpen(under(vfs), name, faulty.under, flags, flagsOut);
+        const int opened = under(vfs)->xOpen(under(vfs), name, faulty.wrapped.under, flags, flagsOut);
         if (opened == SQLITE_OK && name != nullptr) faulty.held = faulty.disk->hold(name, existed);
         // SQLite closes whatever has methods, even after a failed open.
-        if (faulty.under->pMethods != nullptr) faulty.base.pMethods = &kMethods;
+        if (faulty.wrapped.under->pMethods != nullptr) faulty.wrapped.base.pMethods = &kMethods;
         return opened;
     }
     static int remove(sqlite3_vfs* vfs, const char* name, int syncFolder) {

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/store/file_forwarding.h"
+
 namespace ostrel {
 namespace {
 
@@ -12,8 +14,7 @@ Refusals refusals;
 
 // Each open file holds the file of the VFS underneath, which is made by the default VFS of the moment.
 struct File {
-    sqlite3_file base;  // what SQLite holds, so first
-    sqlite3_file* under;
+    WrappedFile wrapped;  // first, as SQLite holds it
     bool looking;
 };
 
@@ -33,106 +34,36 @@ bool looking(sqlite3_vfs* vfs) {
 File& fileOf(sqlite3_file* file) {
     return *reinterpret_cast<File*>(file);
 }
-sqlite3_file* under(sqlite3_file* file) {
-    return fileOf(file).under;
-}
-const sqlite3_io_methods& methodsUnder(sqlite3_file* file) {
-    return *under(file)->pMethods;
-}
 
+// The file underneath was allocated apart by the open.
 int closeFile(sqlite3_file* file) {
-    const int status = methodsUnder(file).xClose(under(file));
-    sqlite3_free(under(file));
-    file->pMethods = nullptr;
+    sqlite3_file* const below = forwarding::under(file);
+    const int status = forwarding::close(file);
+    sqlite3_free(below);
     return status;
-}
-int read(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
-    return methodsUnder(file).xRead(under(file), bytes, amount, offset);
 }
 int write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offset) {
     if (fileOf(file).looking) {
         ++refusals.writes;
         return SQLITE_READONLY;
     }
-    return methodsUnder(file).xWrite(under(file), bytes, amount, offset);
+    return forwarding::write(file, bytes, amount, offset);
 }
 int truncate(sqlite3_file* file, sqlite3_int64 size) {
     if (fileOf(file).looking) {
         ++refusals.writes;
         return SQLITE_READONLY;
     }
-    return methodsUnder(file).xTruncate(under(file), size);
-}
-int sync(sqlite3_file* file, int flags) {
-    return methodsUnder(file).xSync(under(file), flags);
-}
-int fileSize(sqlite3_file* file, sqlite3_int64* size) {
-    return methodsUnder(file).xFileSize(under(file), size);
-}
-int lock(sqlite3_file* file, int level) {
-    return methodsUnder(file).xLock(under(file), level);
-}
-int unlock(sqlite3_file* file, int level) {
-    return methodsUnder(file).xUnlock(under(file), level);
-}
-int checkReservedLock(sqlite3_file* file, int* out) {
-    return methodsUnder(file).xCheckReservedLock(under(file), out);
-}
-int fileControl(sqlite3_file* file, int operation, void* argument) {
-    return methodsUnder(file).xFileControl(under(file), operation, argument);
-}
-int sectorSize(sqlite3_file* file) {
-    return methodsUnder(file).xSectorSize(under(file));
-}
-int deviceCharacteristics(sqlite3_file* file) {
-    return methodsUnder(file).xDeviceCharacteristics(under(file));
+    return forwarding::truncate(file, size);
 }
 
-// The shared memory and mapped pages of versions 2 and 3, when the file underneath has them.
-int shmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-    if (methodsUnder(file).iVersion < 2) return SQLITE_IOERR_SHMMAP;
-    return methodsUnder(file).xShmMap(under(file), region, size, extend, memory);
-}
-int shmLock(sqlite3_file* file, int offset, int count, int flags) {
-    if (methodsUnder(file).iVersion < 2) return SQLITE_IOERR_SHMLOCK;
-    return methodsUnder(file).xShmLock(under(file), offset, count, flags);
-}
-void shmBarrier(sqlite3_file* file) {
-    if (methodsUnder(file).iVersion >= 2) methodsUnder(file).xShmBarrier(under(file));
-}
-int shmUnmap(sqlite3_file* file, int deleting) {
-    if (methodsUnder(file).iVersion < 2) return SQLITE_OK;
-    return methodsUnder(file).xShmUnmap(under(file), deleting);
-}
-int fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** pages) {
-    *pages = nullptr;
-    if (methodsUnder(file).iVersion < 3) return SQLITE_OK;
-    return methodsUnder(file).xFetch(under(file), offset, amount, pages);
-}
-int unfetch(sqlite3_file* file, sqlite3_int64 offset, void* pages) {
-    if (methodsUnder(file).iVersion < 3) return SQLITE_OK;
-    return methodsUnder(file).xUnfetch(under(file), offset, pages);
-}
-
-constexpr sqlite3_io_methods kMethods = {3,
-                                         closeFile,
-                                         read,
-                                         write,
-                                         truncate,
-                                         sync,
-                                         fileSize,
-                                         lock,
-                                         unlock,
-                                         checkReservedLock,
-                                         fileControl,
-                                         sectorSize,
-                                         deviceCharacteristics,
-                                         shmMap,
-                                         shmLock,
-                                         shmBarrier,
-                                         shmUnmap,
-                                         fetch,
-                                         unfetch};
+constexpr sqlite3_io_methods kMethods = [] {
+    sqlite3_io_methods methods = kForwardingMethods;
+    methods.xClose = closeFile;
+    methods.xWrite = write;
+    methods.xTruncate = truncate;
+    return methods;
+}();
 
 // Opening a pipe waits for the other end, and reading one waits for what is written to it.
 bool isOtherThanAFile(const char* name) {
@@ -142,19 +73,20 @@ bool isOtherThanAFile(const char* name) {
 
 int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* flagsOut) {
     File& opened = fileOf(file);
-    opened.base.pMethods = nullptr;
+    opened.wrapped.base.pMethods = nullptr;
     opened.looking = looking(vfs);
     if (isOtherThanAFile(name)) return SQLITE_CANTOPEN;
     sqlite3_vfs* const disk = underneath();
-    opened.under = static_cast<sqlite3_file*>(sqlite3_malloc(disk->szOsFile));
-    if (opened.under == nullptr) return SQLITE_NOMEM;
-    std::memset(opened.under, 0, static_cast<std::size_t>(disk->szOsFile));
-    const int status = disk->xOpen(disk, name, opened.under, flags, flagsOut);
+    sqlite3_file*& below = opened.wrapped.under;
+    below = static_cast<sqlite3_file*>(sqlite3_malloc(disk->szOsFile));
+    if (below == nullptr) return SQLITE_NOMEM;
+    std::memset(below, 0, static_cast<std::size_t>(disk->szOsFile));
+    const int status = disk->xOpen(disk, name, below, flags, flagsOut);
     // SQLite closes whatever has methods, even after a failed open.
-    if (opened.under->pMethods != nullptr) {
-        opened.base.pMethods = &kMethods;
+    if (below->pMethods != nullptr) {
+        opened.wrapped.base.pMethods = &kMethods;
     } else {
-        sqlite3_free(opened.under);
+        sqlite3_free(below);
     }
     return status;
 }
