@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kProgram = "ostrel";
 constexpr std::string_view kButton = "OK";
+// Around a path, so that it reads from left to right within a sentence in Arabic or Hebrew too.
+constexpr std::string_view kLeftToRight = "\u2066";
+constexpr std::string_view kEndOfLeftToRight = "\u2069";
 
 std::string_view keyOf(SaveInUse::By by) {
     switch (by) {
@@ -36,7 +39,8 @@ StringMap<TextRow> textsOrNone() {
 
 std::string inLanguage(const StringMap<TextRow>& texts, std::string_view key, DataLangaugeType language) {
     const auto row = texts.find(key);
-    const std::string* text = row != texts.end() ? &row->second.at(static_cast<std::size_t>(language)) : nullptr;
+    const std::string* text =
+        row != texts.end() ? &row->second.at(static_cast<std::size_t>(language)) : nullptr;
     return text != nullptr && !text->empty() ? *text : std::string(key);
 }
 
@@ -64,10 +68,12 @@ DataLangaugeType languageForSave(const std::string& folder) {
 Telling tellingOf(const SaveInUse& refusal, DataLangaugeType language) {
     const StringMap<TextRow> texts = textsOrNone();
     const std::string sentence = inLanguage(texts, keyOf(refusal.by()), language);
-    return {.sentence = withPlace(sentence, refusal.folder()),
-            .windowSentence = withPlace(sentence, shownPath(refusal.folder())),
-            .button = inLanguage(texts, kButton, language),
-            .language = std::string(tagOf(language))};
+    return {
+        .sentence = withPlace(sentence, refusal.folder()),
+        .windowSentence = withPlace(
+            sentence, fmt::format("{}{}{}", kLeftToRight, shownPath(refusal.folder()), kEndOfLeftToRight)),
+        .button = inLanguage(texts, kButton, language),
+        .language = std::string(tagOf(language))};
 }
 
 void refuseSave(const char* title, const SaveInUse& refusal) {

@@ -12,8 +12,8 @@ void makeSureTheWordsCanBeDrawn() {
     for (const auto& [key, row] : readTextRows()) {
         for (const std::string& text : row) {
             if (firstMissingCharacter(text) == 0) continue;
-            fail("{}, and no other font has all the game's letters: install {}", missingFacesSentence(missing),
-                 packagesSentence(missing));
+            fail("{}, and no other font has all the game's letters: install {}",
+                 missingFacesSentence(missing), packagesSentence(missing));
         }
     }
 }

@@ -74,7 +74,8 @@ TEST(RefusalLanguage, IsThePlayersChoiceInTheSaveThatAnotherCopyHas) {
         unsetenv("LANGUAGE");
     }
 
-    const Telling telling = tellingOf(SaveInUse(SaveInUse::By::AnotherCopy, "/home/เกม"), DataLangaugeType::Thai);
+    const Telling telling =
+        tellingOf(SaveInUse(SaveInUse::By::AnotherCopy, "/home/เกม"), DataLangaugeType::Thai);
     EXPECT_EQ(telling.sentence, "เกมนี้อีกชุดหนึ่งกำลังใช้ /home/เกม อยู่แล้ว");
     EXPECT_EQ(telling.button, "ตกลง");
     EXPECT_EQ(telling.language, "th");

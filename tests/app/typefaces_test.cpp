@@ -48,10 +48,9 @@ TEST(Typefaces, AMissingOneIsNamedOnceWithItsPackageAndNoWordGoesBlank) {
         const std::string noFonts = assets.path() + "/no-fonts.conf";
         std::ofstream(noFonts) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
         const std::string errors = assets.path() + "/errors";
-        Program game(fmt::format(
-            R"(sh -c "{} '{}/ostrel-drive' --assets '{}' 2>'{}'")",
-            broken.systemFonts ? "" : fmt::format("FONTCONFIG_FILE='{}'", noFonts), programs.string(),
-            assets.path(), errors));
+        Program game(fmt::format(R"(sh -c "{} '{}/ostrel-drive' --assets '{}' 2>'{}'")",
+                                 broken.systemFonts ? "" : fmt::format("FONTCONFIG_FILE='{}'", noFonts),
+                                 programs.string(), assets.path(), errors));
         game.writeLine("level 1");
         const std::string launched = game.readLine();
         game.writeLine(fmt::format("shot {}/level.png", assets.path()));

@@ -6,9 +6,9 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <cmath>
 #include <optional>
 #include <thread>
 
@@ -109,7 +109,8 @@ struct SecondCopy {
 
 // Starts a second copy of the game, which is refused, and has the reader run `lines` on the refusal's window.
 // Returns what the reader wrote, the program that made the window first.
-std::vector<std::string> refuseSecondCopy(const std::vector<std::string>& lines, const SecondCopy& copy = {}) {
+std::vector<std::string> refuseSecondCopy(const std::vector<std::string>& lines,
+                                          const SecondCopy& copy = {}) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const TemporaryFolder fresh;
     const std::string home = copy.folder.empty() ? fresh.path() : copy.folder;
@@ -219,7 +220,8 @@ TEST(GlSecondCopy, ShowsALongFolderWhollyOnScreenAndSaysItOnStandardErrorFirst) 
             {.programs = Programs::OutOfReach, .folder = folder, .lang = "C", .errors = errors});
         EXPECT_THAT(said.front(), HasSubstr("ostrel")) << "the system's box would be too wide";
         EXPECT_THAT(said, testing::Contains("told 1"));
-        const auto place = std::ranges::find_if(said, [](const std::string& line) { return line.starts_with("at "); });
+        const auto place =
+            std::ranges::find_if(said, [](const std::string& line) { return line.starts_with("at "); });
         ASSERT_NE(place, said.end());
         int x = -1;
         int y = -1;

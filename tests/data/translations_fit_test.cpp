@@ -177,11 +177,13 @@ private:
         while (folder.size() < kLongFolder) folder += "/" + std::string(kLongName, '7');
         for (const SaveInUse::By by : {SaveInUse::By::AnotherCopy, SaveInUse::By::AnotherProgram}) {
             const Telling telling = tellingOf(SaveInUse(by, folder), language);
-            const Notice notice = refusalNotice("Ostrel", telling.windowSentence, telling.button, telling.language);
+            const Notice notice =
+                refusalNotice("Ostrel", telling.windowSentence, telling.button, telling.language);
             for (const Notice::Layer& layer : notice.layers) {
                 if (layer.text.empty() || layer.text == "Ostrel") continue;
                 seen.try_emplace(layer.text, "refusal");
-                const Label::Fit fit = ShapedText(layer.text, layer.style, layer.at.size(), notice.language).fit();
+                const Label::Fit fit =
+                    ShapedText(layer.text, layer.style, layer.at.size(), notice.language).fit();
                 EXPECT_TRUE(!fit.spills && fit.fontSize >= kReadableSize)
                     << fmt::format("refusal: \"{}\" shrinks to {:.1f}", layer.text, fit.fontSize);
             }

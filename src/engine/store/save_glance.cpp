@@ -30,8 +30,8 @@ struct Closer {
 
 std::optional<Settings::Value> valueIn(const fs::path& file, std::string_view key) {
     sqlite3* opened = nullptr;
-    const int status =
-        sqlite3_open_v2(untouchedAddress(file).c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int status = sqlite3_open_v2(untouchedAddress(file).c_str(), &opened,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const std::unique_ptr<sqlite3, Closer> database(opened);
     if (status != SQLITE_OK) return std::nullopt;
     sqlite3_stmt* prepared = nullptr;

@@ -33,7 +33,8 @@ std::vector<FaceLine> readFaceList(const std::filesystem::path& list, std::strin
     std::vector<FaceLine> faces;
     for (const std::string_view line : split(trim(lines), '\n')) {
         const std::size_t fileEnd = line.find(' ');
-        const std::size_t packageEnd = fileEnd == std::string_view::npos ? fileEnd : line.find(' ', fileEnd + 1);
+        const std::size_t packageEnd =
+            fileEnd == std::string_view::npos ? fileEnd : line.find(' ', fileEnd + 1);
         if (packageEnd == std::string_view::npos) fail("{} is damaged", list.string());
         faces.push_back({.file = list.parent_path() / line.substr(0, fileEnd),
                          .package = line.substr(fileEnd + 1, packageEnd - fileEnd - 1),
@@ -109,11 +110,12 @@ public:
     bool has(char32_t character) const {
         const auto anyHas = [character](const FcFontSet* faces) {
             return faces != nullptr &&
-                   std::ranges::any_of(std::span(faces->fonts, faces->nfont), [character](const FcPattern* face) {
-                       FcCharSet* characters = nullptr;
-                       FcPatternGetCharSet(face, FC_CHARSET, 0, &characters);
-                       return FcCharSetHasChar(characters, character) == FcTrue;
-                   });
+                   std::ranges::any_of(std::span(faces->fonts, faces->nfont),
+                                       [character](const FcPattern* face) {
+                                           FcCharSet* characters = nullptr;
+                                           FcPatternGetCharSet(face, FC_CHARSET, 0, &characters);
+                                           return FcCharSetHasChar(characters, character) == FcTrue;
+                                       });
         };
         return anyHas(FcConfigGetFonts(config_, FcSetApplication)) ||
                (withStandIns_ && anyHas(FcConfigGetFonts(config_, FcSetSystem)));
