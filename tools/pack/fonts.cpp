@@ -1,4 +1,5 @@
 // The private font set: links to the system's files, and a description of their faces.
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
 #include <array>

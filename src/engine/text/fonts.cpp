@@ -162,6 +162,7 @@ std::vector<MissingFace> missingFaces() {
 
 std::string missingFacesSentence(const std::vector<MissingFace>& faces) {
     std::vector<std::string> named;
+    named.reserve(faces.size());
     for (const MissingFace& face : faces) named.push_back(fmt::format("{} ({})", face.name, face.file));
     return fmt::format("the {} {} {} missing", faces.size() == 1 ? "typeface" : "typefaces", listed(named),
                        faces.size() == 1 ? "is" : "are");
