@@ -62,17 +62,18 @@ bool localeIsUnicode() {
 // The system's box draws each character on its own with the X core fonts, on one line from the left: it has
 // the letters of the alphabets that need no joining, marks or other direction, and no others.
 bool boxCanDraw(std::string_view text) {
+    constexpr char32_t kFirstPrintable = 0x20;
     constexpr char32_t kLastAscii = 0x7e;
     constexpr std::array<std::pair<char32_t, char32_t>, 4> kDrawn{{
-        {0x20, 0x24f},     // Latin, and the extended Latin of Europe
-        {0x370, 0x52f},    // Greek and Cyrillic
+        {kFirstPrintable, 0x24f},  // Latin, and the extended Latin of Europe
+        {0x370, 0x52f},            // Greek and Cyrillic
         {0x1e00, 0x1fff},  // Latin letters with several marks, as in Vietnamese, and Greek with accents
         {0x2010, 0x2027},  // dashes, quotation marks and the ellipsis
     }};
     const bool unicode = localeIsUnicode();
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
         const gunichar character = g_utf8_get_char_validated(at, text.data() + text.size() - at);
-        if (character >= 0x20 && character <= kLastAscii) continue;
+        if (character >= kFirstPrintable && character <= kLastAscii) continue;
         const bool drawn = std::ranges::any_of(kDrawn, [character](const auto& range) {
             return character >= range.first && character <= range.second;
         });
