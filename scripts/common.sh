@@ -15,9 +15,11 @@ install_packages() {
         echo "This is not Debian: please install the equivalents of scripts/packages.txt yourself." >&2
         return
     fi
-    local name group why missing=() sudo=()
+    local name group why missing=() sudo=() wanted=" $* "
+    # What the installed game needs, the build needs too.
+    [[ $wanted == *" build "* ]] && wanted+="run "
     while read -r name group why; do
-        [[ " $* " == *" $group "* && $name != \#* ]] || continue
+        [[ $wanted == *" $group "* && $name != \#* ]] || continue
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$name" 2>/dev/null) == installed* ]] && continue
         ((${#missing[@]})) || echo "Ostrel needs these packages, and will now install them:"
         printf '  %-36s%s\n' "$name" "$why"

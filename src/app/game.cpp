@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/save_notice.h"
+#include "app/typefaces.h"
 #include "app/wiring.h"
 #include "data/texts.h"
 #include "engine/engine.h"
@@ -26,6 +27,7 @@ Game::Game(Clock& clock, Settings& settings, const GameOptions& options)
 }
 
 void Game::launch() {
+    makeSureTheWordsCanBeDrawn();
     engine_.launch(sceneName(SceneType::ZorvexHome));
     runStartUpHooks();
 }

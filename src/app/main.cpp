@@ -4,6 +4,7 @@
 #include "app/options.h"
 #include "app/windowed.h"
 #include "engine/core/heap.h"
+#include "engine/store/settings.h"
 
 int main(int argc, char** argv) try {
     using namespace ostrel;
@@ -15,6 +16,8 @@ int main(int argc, char** argv) try {
         playInWindow(options);
     }
     return 0;
+} catch (const ostrel::SaveInUse&) {
+    return 1;  // said already, in the player's words, before its window opened
 } catch (const std::exception& error) {
     std::cerr << "ostrel: " << error.what() << '\n';
     return 1;

@@ -11,10 +11,6 @@
 namespace ostrel {
 namespace {
 
-constexpr const char* kButtonCaption = "OK";
-// Of the shaping: the sentences come from the code, in English.
-constexpr const char* kLanguage = "en";
-
 constexpr float kPageWidth = 480;
 constexpr float kSentenceWidth = 400;
 constexpr float kSentenceSize = 34;
@@ -61,8 +57,8 @@ Picture needed(std::string_view name) {
     return picture;
 }
 
-float sentenceHeight(const std::string& sentence, const TextStyle& style) {
-    const float needs = ShapedText(sentence, style, {kSentenceWidth, 0}, kLanguage).fit().extent.y;
+float sentenceHeight(const std::string& sentence, const TextStyle& style, const std::string& language) {
+    const float needs = ShapedText(sentence, style, {kSentenceWidth, 0}, language).fit().extent.y;
     return std::clamp(needs, kLeastSentenceHeight, kMostSentenceHeight);
 }
 
@@ -80,17 +76,18 @@ void addPill(Notice& notice, Rect at, kit::Hue hue, const Caption& caption, bool
 
 }  // namespace
 
-Notice refusalNotice(const std::string& title, const std::string& sentence) {
+Notice refusalNotice(const std::string& title, const std::string& sentence, const std::string& button,
+                     const std::string& language) {
     TextStyle sentenceStyle = kit::ink(kSentenceSize);
     sentenceStyle.breakWords = true;  // it may name a folder
-    const float textHeight = sentenceHeight(sentence, sentenceStyle);
+    const float textHeight = sentenceHeight(sentence, sentenceStyle, language);
     const Vec2 page{kPageWidth, kAboveSentence + textHeight + kAboveButton + kButtonSize.y + kBelowButton};
     const Vec2 frame = page + Vec2{2 * kit::kFrameSide, kit::kFrameTop + kit::kFrameBottom};
     const float titleRise = kTitleHeight / 2 - kTitleDrop;  // above the frame
 
     Notice notice{.size = frame + Vec2{2 * kMargin, titleRise + 2 * kMargin},
                   .background = kBackground,
-                  .language = kLanguage};
+                  .language = language};
     const Vec2 frameMiddle{0, -titleRise / 2};
     const Vec2 pageMiddle = frameMiddle + Vec2{0, (kit::kFrameBottom - kit::kFrameTop) / 2};
     notice.layers.push_back({.picture = needed("ui/frame"), .at = around(frameMiddle, frame)});
@@ -109,7 +106,7 @@ Notice refusalNotice(const std::string& title, const std::string& sentence) {
     notice.button = around({0, buttonY}, kButtonSize);
     const float height = kButtonSize.y;
     addPill(notice, notice.button, kit::Hue::Green,
-            {kButtonCaption,
+            {button,
              height * kCaptionSize,
              height * kCaptionLift,
              {kButtonSize.x - 2 * kCaptionEnds * height, kCaptionHeight * height}},

@@ -1,11 +1,11 @@
 #include "app/windowed.h"
 
-#include <cctype>
 #include <filesystem>
 #include <random>
 
 #include "app/game.h"
 #include "app/refusal.h"
+#include "app/typefaces.h"
 #include "data/table_columns.h"
 #include "engine/audio/sound_output.h"
 #include "engine/backend/window.h"
@@ -20,11 +20,8 @@ constexpr const char* kTitle = "Ostrel";
 std::unique_ptr<Settings> openSave(const std::string& home) {
     try {
         return std::make_unique<Settings>(home);
-    } catch (const Error& refusal) {
-        std::string sentence = refusal.what();
-        if (!sentence.empty())
-            sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
-        tellWhyNotStarted(kTitle, sentence + '.');
+    } catch (const SaveInUse& refusal) {
+        refuseSave(kTitle, refusal);
         throw;
     }
 }
@@ -37,6 +34,7 @@ void playInWindow(const Options& options, const std::function<void(Engine&)>& on
     if (!std::filesystem::exists(std::filesystem::path(dataFolder) / kTableFolder)) {
         fail("the game's data is missing from {}", dataFolder);
     }
+    makeSureTheWordsCanBeDrawn();
 
     const std::string home = options.home.empty() ? Settings::defaultFolder("ostrel") : options.home;
     const std::unique_ptr<Settings> settings = openSave(home);

@@ -7,11 +7,6 @@
 #include "engine/store/settings.h"
 
 namespace ostrel::MyData {
-namespace {
-
-constexpr std::string_view kLanguageKey = "LanguageKey";
-
-}  // namespace
 
 DTData BinaryFormat::Deserialize(std::string_view bytes) {
     return {container::decode(bytes)};
@@ -36,11 +31,11 @@ std::string LoadGameData(std::string_view nameStr) {
 }
 
 int DB_LanguageKey() {
-    return settings().getInt(kLanguageKey);
+    return settings().getInt(kLanguageSetting);
 }
 
 void DB_LanguageKey(int language) {
-    settings().setInt(kLanguageKey, language);
+    settings().setInt(kLanguageSetting, language);
 }
 
 }  // namespace ostrel::MyData

@@ -26,6 +26,8 @@ inline std::string LoadGameData_Text(std::string_view nameStr) {
     return LoadGameData(nameStr);
 }
 
+// The setting that holds it.
+inline constexpr std::string_view kLanguageSetting = "LanguageKey";
 // The chosen language as a DataLangaugeType number; 0 until one is chosen.
 int DB_LanguageKey();
 void DB_LanguageKey(int language);

@@ -23,23 +23,29 @@ DataLangaugeType startingLanguage() {
     return chosen ? static_cast<DataLangaugeType>(stored) : languageForSystem(systemLanguage());
 }
 
-}  // namespace
-
-DataMathLangauge::DataMathLangauge() : language_(startingLanguage()) {
-    adopt(language_);
-    parse(MyData::LoadGameData(kTextTableName));
-}
-
 // Unlike the other tables this one forgives blank lines, short rows and repeated keys.
-void DataMathLangauge::parse(std::string_view text) {
+StringMap<TextRow> parse(std::string_view text) {
+    StringMap<TextRow> rows;
     const std::vector<std::string_view> lines = split(text, '\n');
     for (std::size_t line = kHeaderLines; line < lines.size(); ++line) {
         if (trim(lines[line]).empty()) continue;
         const std::vector<std::string_view> cells = split(lines[line], '|');
-        const auto [row, isNew] = rows_.try_emplace(std::string(cells.front()));
+        const auto [row, isNew] = rows.try_emplace(std::string(cells.front()));
         if (isNew)
             std::copy_n(cells.begin(), std::min(cells.size(), row->second.size()), row->second.begin());
     }
+    return rows;
+}
+
+}  // namespace
+
+DataMathLangauge::DataMathLangauge() : language_(startingLanguage()) {
+    adopt(language_);
+    rows_ = readTextRows();
+}
+
+StringMap<TextRow> readTextRows() {
+    return parse(MyData::LoadGameData(kTextTableName));
 }
 
 std::string DataMathLangauge::GetKeyAndType(std::string_view id) {

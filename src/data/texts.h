@@ -11,6 +11,9 @@
 
 namespace ostrel {
 
+// A row of the text table: the key, then the text in each language, "" where it has none.
+using TextRow = std::array<std::string, kLanguageCount + 1>;
+
 // The text table. Its first use picks the language from the system's, unless the player has chosen one.
 class DataMathLangauge final : public Singleton<DataMathLangauge> {
 public:
@@ -27,11 +30,13 @@ public:
     static void SetLanguageKey(DataLangaugeType language);
 
 private:
-    void parse(std::string_view text);
-
     DataLangaugeType language_;
-    StringMap<std::array<std::string, kLanguageCount + 1>> rows_;
+    StringMap<TextRow> rows_;
 };
+
+// The rows as the table's file has them, read afresh, without the player's settings: for the moments before
+// the game runs.
+StringMap<TextRow> readTextRows();
 
 // The text of a key in the current language; the key itself when there is none, or it is empty.
 std::string translate(std::string_view key);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/store/settings.h"
 #include "engine/text/shaped_text.h"
+#include "support/temporary_folder.h"
 
 namespace ostrel {
 namespace {
@@ -48,6 +50,35 @@ TEST(RefusalWindow, HoldsTheWholeSentenceAboveItsButtonWhateverItsLength) {
             return layer.onButton == holds(notice.button, layer.at);
         }));
     }
+}
+
+// The language that the game would show: the one chosen in the save that another copy has, else the system's.
+TEST(RefusalLanguage, IsThePlayersChoiceInTheSaveThatAnotherCopyHas) {
+    const char* const before = std::getenv("LANGUAGE");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("LANGUAGE", "de", 1);
+    const TemporaryFolder chosen;
+    {
+        Settings earlier(chosen.path());
+        earlier.setInt("LanguageKey", static_cast<int>(DataLangaugeType::Thai));
+        earlier.commit();
+    }
+    const Settings firstCopy(chosen.path());
+    EXPECT_EQ(languageForSave(chosen.path()), DataLangaugeType::Thai);
+    const TemporaryFolder fresh;
+    const Settings anotherFirstCopy(fresh.path());
+    EXPECT_EQ(languageForSave(fresh.path()), DataLangaugeType::German);
+    if (before != nullptr) {
+        setenv("LANGUAGE", kept.c_str(), 1);
+    } else {
+        unsetenv("LANGUAGE");
+    }
+
+    const Telling telling =
+        tellingOf(SaveInUse(SaveInUse::By::AnotherCopy, "/home/เกม"), DataLangaugeType::Thai);
+    EXPECT_EQ(telling.sentence, "เกมนี้อีกชุดหนึ่งกำลังใช้ /home/เกม อยู่แล้ว");
+    EXPECT_EQ(telling.button, "ตกลง");
+    EXPECT_EQ(telling.language, "th");
 }
 
 }  // namespace

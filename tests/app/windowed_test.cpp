@@ -1,13 +1,20 @@
 // The game as a player starts it from a menu, where nobody reads standard error.
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "app/refusal.h"
 #include "app/windowed.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/store/settings.h"
 #include "support/program.h"
@@ -46,20 +53,79 @@ private:
 
 enum class Programs { OnPath, OutOfReach };
 
+// Sets environment variables while it lasts, and unsets the others of the locale.
+class Locale final {
+public:
+    explicit Locale(const char* lang) {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            before_.emplace_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        if (lang != nullptr) setenv("LANG", lang, 1);
+    }
+    ~Locale() {
+        for (std::size_t i = 0; i < before_.size(); ++i) {
+            if (before_[i]) {
+                setenv(kNames[i], before_[i]->c_str(), 1);
+            } else {
+                unsetenv(kNames[i]);
+            }
+        }
+    }
+    Locale(const Locale&) = delete;
+    Locale& operator=(const Locale&) = delete;
+
+private:
+    static constexpr std::array kNames{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> before_;
+};
+
+// Sends this program's standard error to a file while it lasts.
+class ErrorsToFile final {
+public:
+    explicit ErrorsToFile(const std::string& file) : saved_(dup(STDERR_FILENO)) {
+        const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(handle, STDERR_FILENO);
+        ::close(handle);
+    }
+    ~ErrorsToFile() {
+        dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    ErrorsToFile(const ErrorsToFile&) = delete;
+    ErrorsToFile& operator=(const ErrorsToFile&) = delete;
+
+private:
+    int saved_;
+};
+
+struct SecondCopy {
+    Programs programs = Programs::OnPath;
+    std::string folder;  // of the save; a new one when empty
+    const char* lang = nullptr;
+    std::string errors;  // a file for the game's standard error
+};
+
 // Starts a second copy of the game, which is refused, and has the reader run `lines` on the refusal's window.
 // Returns what the reader wrote, the program that made the window first.
-std::vector<std::string> refuseSecondCopy(const std::vector<std::string>& lines, Programs programs) {
+std::vector<std::string> refuseSecondCopy(const std::vector<std::string>& lines,
+                                          const SecondCopy& copy = {}) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const TemporaryFolder home;
-    const Settings firstCopy(home.path());
+    const TemporaryFolder fresh;
+    const std::string home = copy.folder.empty() ? fresh.path() : copy.folder;
+    const Settings firstCopy(home);
     Program reader(kReader);
     for (const std::string& line : lines) reader.writeLine(line);
     reader.writeLine(kLastLine);
 
-    const auto play = [&home, programs] {
+    const auto play = [&home, &copy] {
         const std::optional<NoPrograms> hidden =
-            programs == Programs::OutOfReach ? std::make_optional<NoPrograms>() : std::nullopt;
-        playInWindow({.home = home.path()});
+            copy.programs == Programs::OutOfReach ? std::make_optional<NoPrograms>() : std::nullopt;
+        const Locale locale(copy.lang);
+        const std::optional<ErrorsToFile> errors =
+            copy.errors.empty() ? std::nullopt : std::make_optional<ErrorsToFile>(copy.errors);
+        playInWindow({.home = home});
     };
     EXPECT_THAT(play, testing::ThrowsMessage<Error>(HasSubstr("another copy of the game is already using")));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -71,6 +137,10 @@ std::vector<std::string> refuseSecondCopy(const std::vector<std::string>& lines,
     for (std::string line = reader.readLine(); !line.empty(); line = reader.readLine()) said.push_back(line);
     if (said.empty()) said.emplace_back();
     return said;
+}
+
+std::vector<std::string> refuseSecondCopy(const std::vector<std::string>& lines, Programs programs) {
+    return refuseSecondCopy(lines, {.programs = programs});
 }
 
 TEST(GlSecondCopy, IsRefusedInTheSystemsMessageBoxWhereTheDisplayHasItsFonts) {
@@ -106,6 +176,63 @@ TEST(GlSecondCopy, IsRefusedInAWindowOfItsOwnWhereTheSystemCannotShowOne) {
         EXPECT_THAT(said.front(), HasSubstr("ostrel")) << "the game did not draw the window itself";
         EXPECT_THAT(said, Not(testing::Contains("still open")));
         if (lines.size() > 1) EXPECT_THAT(said, testing::Contains("open after the title"));
+    }
+}
+
+}  // namespace
+}  // namespace ostrel
+
+namespace ostrel {
+namespace {
+
+constexpr const char* kPressReturn = R"(xdotool windowfocus --sync "$id" key Return)";
+
+TEST(GlSecondCopy, IsRefusedInThaiInTheGamesOwnWindowWhenThePlayerReadsThai) {
+    const VirtualDisplay display;
+    const TemporaryFolder logs;
+    const std::string errors = logs.path() + "/errors";
+    const std::vector<std::string> said =
+        refuseSecondCopy({kPressReturn}, {.lang = "th_TH.UTF-8", .errors = errors});
+    EXPECT_THAT(said.front(), HasSubstr("ostrel")) << "the system's box cannot draw Thai";
+    EXPECT_THAT(said, Not(testing::Contains("still open")));
+    EXPECT_THAT(readFile(errors).value_or(""), HasSubstr("เกมนี้อีกชุดหนึ่งกำลังใช้"));
+}
+
+// A folder of 400 characters, on a screen that stands upright, with and without the X core fonts.
+TEST(GlSecondCopy, ShowsALongFolderWhollyOnScreenAndSaysItOnStandardErrorFirst) {
+    constexpr int kScreenWidth = 1080;
+    constexpr int kScreenHeight = 1920;
+    constexpr std::size_t kFolderLength = 400;
+    constexpr std::size_t kNameLength = 90;
+    for (const auto fonts : {VirtualDisplay::CoreFonts::Installed, VirtualDisplay::CoreFonts::BuiltInOnly}) {
+        SCOPED_TRACE(fonts == VirtualDisplay::CoreFonts::Installed ? "core fonts" : "no core fonts");
+        const VirtualDisplay display(fonts, fmt::format("{}x{}", kScreenWidth, kScreenHeight));
+        const TemporaryFolder base;
+        std::string folder = base.path();
+        while (folder.size() < kFolderLength) folder += '/' + std::string(kNameLength, 'n');
+        folder.resize(kFolderLength);
+        std::filesystem::create_directories(folder);
+        const std::string errors = base.path() + "/errors";
+        const std::vector<std::string> said = refuseSecondCopy(
+            {fmt::format(R"(echo told $(grep -c "already using" "{}"))", errors),
+             R"(echo at $(xwininfo -id "$id" | sed -n "s/ *Absolute upper-left [XY]: *//p" | tr "\n" " ")$width $height)",
+             kPressReturn},
+            {.programs = Programs::OutOfReach, .folder = folder, .lang = "C", .errors = errors});
+        EXPECT_THAT(said.front(), HasSubstr("ostrel")) << "the system's box would be too wide";
+        EXPECT_THAT(said, testing::Contains("told 1"));
+        const auto place =
+            std::ranges::find_if(said, [](const std::string& line) { return line.starts_with("at "); });
+        ASSERT_NE(place, said.end());
+        int x = -1;
+        int y = -1;
+        int width = 0;
+        int height = 0;
+        ASSERT_EQ(std::sscanf(place->c_str(), "at %d %d %d %d", &x, &y, &width, &height), 4) << *place;
+        EXPECT_GE(x, 0);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(x + width, kScreenWidth);
+        EXPECT_LE(y + height, kScreenHeight);
+        EXPECT_THAT(said, Not(testing::Contains("still open")));
     }
 }
 

@@ -10,10 +10,12 @@
 #include <set>
 #include <span>
 
+#include "app/refusal.h"
 #include "data/kinds.h"
 #include "data/texts.h"
 #include "desktop/host_dialog.h"
 #include "engine/core/files.h"
+#include "engine/store/settings.h"
 #include "engine/text/shaped_text.h"
 #include "frame/panel_names.h"
 #include "frame/resources.h"
@@ -96,6 +98,7 @@ protected:
         tourLevel();
         tourPanels();
         tourMessages();
+        tourRefusals(language);
     }
 
     std::map<std::string, std::string> seen;  // every text, and where it was first found
@@ -166,6 +169,25 @@ private:
             }
         }
         for (const HostPrompt& prompt : prompts) inspect(HostDialog::open(prompt).node(), "host dialog");
+    }
+
+    // The game's own window for a refused start, drawn before the game runs, with a folder as long as any.
+    void tourRefusals(DataLangaugeType language) {
+        std::string folder;
+        while (folder.size() < kLongFolder) folder += "/" + std::string(kLongName, '7');
+        for (const SaveInUse::By by : {SaveInUse::By::AnotherCopy, SaveInUse::By::AnotherProgram}) {
+            const Telling telling = tellingOf(SaveInUse(by, folder), language);
+            const Notice notice =
+                refusalNotice("Ostrel", telling.windowSentence, telling.button, telling.language);
+            for (const Notice::Layer& layer : notice.layers) {
+                if (layer.text.empty() || layer.text == "Ostrel") continue;
+                seen.try_emplace(layer.text, "refusal");
+                const Label::Fit fit =
+                    ShapedText(layer.text, layer.style, layer.at.size(), notice.language).fit();
+                EXPECT_TRUE(!fit.spills && fit.fontSize >= kReadableSize)
+                    << fmt::format("refusal: \"{}\" shrinks to {:.1f}", layer.text, fit.fontSize);
+            }
+        }
     }
 
     void inspectPanel(const std::string& name, const PanelArgs& arguments) {
@@ -348,6 +370,9 @@ private:
     }
 
     static constexpr int kLateLevel = 2222;  // everything is open, and numbers are long
+    // Of digits, which read alike in every language.
+    static constexpr std::size_t kLongFolder = 400;
+    static constexpr std::size_t kLongName = 60;
     static constexpr int kHomePages = 5;
 
     std::map<std::string, std::vector<std::string>> alternatives_;

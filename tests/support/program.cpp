@@ -53,9 +53,9 @@ void Program::end(int signal) {
     waitpid(std::exchange(process_, 0), nullptr, 0);
 }
 
-VirtualDisplay::VirtualDisplay(CoreFonts fonts)
-    : server_(std::string("Xvfb -displayfd 1 -screen 0 1400x1400x24 -nolisten tcp -noreset") +
-              (fonts == CoreFonts::BuiltInOnly ? " -fp built-ins" : "")) {
+VirtualDisplay::VirtualDisplay(CoreFonts fonts, const std::string& screen)
+    : server_(fmt::format("Xvfb -displayfd 1 -screen 0 {}x24 -nolisten tcp -noreset{}", screen,
+                          fonts == CoreFonts::BuiltInOnly ? " -fp built-ins" : "")) {
     for (const char* variable : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
     setenv("DISPLAY", (':' + server_.readLine()).c_str(), 1);
 }

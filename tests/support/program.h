@@ -39,7 +39,8 @@ public:
     // has none installed.
     enum class CoreFonts { Installed, BuiltInOnly };
 
-    explicit VirtualDisplay(CoreFonts fonts = CoreFonts::Installed);
+    // `screen` is its width and height in pixels, as "1080x1920".
+    explicit VirtualDisplay(CoreFonts fonts = CoreFonts::Installed, const std::string& screen = "1400x1400");
 
 private:
     Program server_;

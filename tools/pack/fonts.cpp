@@ -1,4 +1,5 @@
 // The private font set: links to the system's files, and a description of their faces.
+#include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
 
 #include <array>
@@ -22,9 +23,9 @@ constexpr std::array kFonts{
     FontSource{"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk"},
 };
 
-// One line for each face of the file. Scanning the fonts takes longer than a whole launch may, so it is done
-// here.
-std::string describeFaces(const Path& file) {
+// One line for each face of the file: its name, the package that brings it, and fontconfig's description.
+// Scanning the fonts takes longer than a whole launch may, so it is done here.
+std::string describeFaces(const Path& file, std::string_view package) {
     constexpr unsigned kEveryFace = ~0U;
     FcFontSet* faces = FcFontSetCreate();
     FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(file.c_str()), kEveryFace, nullptr, nullptr, faces);
@@ -38,7 +39,8 @@ std::string describeFaces(const Path& file) {
         }
         FcPatternDel(face, FC_FILE);
         FcChar8* description = FcNameUnparse(face);
-        lines += file.filename().string() + ' ' + reinterpret_cast<const char*>(description) + '\n';
+        lines += fmt::format("{} {} {}\n", file.filename().string(), package,
+                             reinterpret_cast<const char*>(description));
         FcStrFree(description);
     }
     FcFontSetDestroy(faces);
@@ -48,7 +50,7 @@ std::string describeFaces(const Path& file) {
 }  // namespace
 
 void packFonts(Packer& packer) {
-    Digest digest("font faces 1");
+    Digest digest("font faces 2");
     for (const FontSource& font : kFonts) {
         const Path file = font.file;
         if (!std::filesystem::exists(file)) {
@@ -61,7 +63,7 @@ void packFonts(Packer& packer) {
         return packer.cached(digest, [] {
             std::string lines;
             for (const FontSource& font : kFonts) {
-                lines += describeFaces(font.file);
+                lines += describeFaces(font.file, font.package);
             }
             return lines;
         });

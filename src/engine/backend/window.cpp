@@ -1,12 +1,17 @@
 #include "engine/backend/window.h"
 
 #include <SDL2/SDL.h>
+#include <glib.h>
+#include <langinfo.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <clocale>
 #include <thread>
 
 #include "engine/backend/sdl_gpu.h"
+#include "engine/core/log.h"
 #include "engine/links.h"
 #include "engine/render/picture.h"
 #include "engine/render/picture_data.h"
@@ -43,9 +48,64 @@ void handleWindowChange(const SDL_WindowEvent& event, Engine& engine) {
     if (engine.paused() ? back : gone) engine.setPaused(gone);
 }
 
+// The box takes its character set from the environment's locale, as it stood when the game started. Where
+// that is not a UTF-8 one that the system has, the box drops every letter beyond ASCII.
+bool localeIsUnicode() {
+    const char* const current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string kept = current != nullptr ? current : "C";
+    const bool unicode =
+        std::setlocale(LC_CTYPE, "") != nullptr && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_CTYPE, kept.c_str());
+    return unicode;
+}
+
+// The system's box draws each character on its own with the X core fonts, on one line from the left: it has
+// the letters of the alphabets that need no joining, marks or other direction, and no others.
+bool boxCanDraw(std::string_view text) {
+    constexpr char32_t kFirstPrintable = 0x20;
+    constexpr char32_t kLastAscii = 0x7e;
+    constexpr std::array<std::pair<char32_t, char32_t>, 4> kDrawn{{
+        {kFirstPrintable, 0x24f},  // Latin, and the extended Latin of Europe
+        {0x370, 0x52f},            // Greek and Cyrillic
+        {0x1e00, 0x1fff},  // Latin letters with several marks, as in Vietnamese, and Greek with accents
+        {0x2010, 0x2027},  // dashes, quotation marks and the ellipsis
+    }};
+    const bool unicode = localeIsUnicode();
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const gunichar character = g_utf8_get_char_validated(at, text.data() + text.size() - at);
+        if (character >= kFirstPrintable && character <= kLastAscii) continue;
+        const bool drawn = std::ranges::any_of(kDrawn, [character](const auto& range) {
+            return character >= range.first && character <= range.second;
+        });
+        if (!unicode || !drawn) return false;
+    }
+    return true;
+}
+
+// The box is as wide as its line of text, whatever the screen. Its font is mostly 7 pixels to a character;
+// this reckons with a wider one.
+bool boxFitsDisplay(std::string_view text) {
+    constexpr int kCharacterWidth = 9;
+    constexpr int kMargins = 40;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true;  // the box finds out for itself
+    SDL_Rect display{};
+    const bool known = SDL_GetDisplayBounds(0, &display) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const auto characters = static_cast<int>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+    return !known || characters * kCharacterWidth + kMargins <= display.w;
+}
+
 }  // namespace
 
 bool Window::alert(const char* title, const char* text) {
+    if (!boxCanDraw(text)) {
+        logInfo("the system's message box cannot draw this text");
+        return false;
+    }
+    if (!boxFitsDisplay(text)) {
+        logInfo("the system's message box would be wider than the screen");
+        return false;
+    }
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0) return true;
     logInfo("the system cannot show a message box: {}", SDL_GetError());
     return false;

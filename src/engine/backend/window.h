@@ -21,7 +21,8 @@ public:
 
     // The system's own message box, for when the game cannot start: a player who started it from a menu sees
     // no standard error. Returns once the player has read it, or at once with false where the system cannot
-    // show one (no display, or none of the fonts that it needs).
+    // show this one: no display, none of the fonts that it needs, a script that it cannot draw, or a line
+    // wider than the screen.
     static bool alert(const char* title, const char* text);
 
     void setIcon(Picture picture) const;

@@ -48,7 +48,8 @@ void logError(fmt::format_string<Args...> format, Args&&... args) {
     writeLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-class Error final : public std::runtime_error {
+// Errors that a caller needs to tell apart derive from it.
+class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -239,7 +239,7 @@ SaveFile::SaveFile(const std::string& folder) : folder_(folder) {
     if (lock_ < 0) folderError_ = errno;
     if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(lock_);
-        fail("another copy of the game is already using {}", folder);
+        throw SaveInUse(SaveInUse::By::AnotherCopy, folder);
     }
     place_ = reachThrough(lock_, folder);
     path_ = place_ / "save.db";
@@ -329,7 +329,7 @@ std::optional<Settings::Trouble> SaveFile::handsOff(Settings::Trouble trouble, c
 }
 
 void SaveFile::refuseBusy() const {
-    fail("another program is using the saved game in {}", folder_);
+    throw SaveInUse(SaveInUse::By::AnotherProgram, folder_);
 }
 
 std::optional<Settings::Trouble> SaveFile::load(Values& values) {

@@ -7,11 +7,35 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 namespace ostrel {
 
 class SaveFile;
+
+// The save cannot be had, since it is in use elsewhere: the game cannot start. What it says is in English,
+// for the log; the reason and the folder are for telling the player in their own words.
+class SaveInUse final : public Error {
+public:
+    enum class By {
+        AnotherCopy,     // of the game, which has the folder
+        AnotherProgram,  // which keeps the save busy
+    };
+
+    SaveInUse(By by, std::string folder)
+        : Error(by == By::AnotherCopy ? fmt::format("another copy of the game is already using {}", folder)
+                                      : fmt::format("another program is using the saved game in {}", folder)),
+          by_(by),
+          folder_(std::move(folder)) {}
+
+    By by() const { return by_; }
+    const std::string& folder() const { return folder_; }
+
+private:
+    By by_;
+    std::string folder_;
+};
 
 // The player's saved state: a number or a text for each key. Reads come from memory. The engine commits all
 // of a frame's writes in one transaction, so whatever is written within a frame survives whole or not at all.

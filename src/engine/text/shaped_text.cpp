@@ -94,11 +94,20 @@ void addAttribute(PangoAttrList* list, PangoAttribute* attribute, std::size_t be
     pango_attr_list_change(list, attribute);
 }
 
-// Pango would break Korean between any two syllables, which reads badly in a short speech.
+bool hasHangul(std::string_view word) {
+    for (const char* at = word.data(); at < word.data() + word.size(); at = g_utf8_next_char(at)) {
+        if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL) return true;
+    }
+    return false;
+}
+
+// Pango would break Korean between any two syllables, which reads badly in a short speech. What else the text
+// holds, such as a folder's path, may still break where it must.
 void keepWordsWhole(PangoAttrList* list, std::string_view text) {
     for (std::size_t begin = 0; begin < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
-        addAttribute(list, pango_attr_allow_breaks_new(FALSE), begin, end);
+        if (hasHangul(text.substr(begin, end - begin)))
+            addAttribute(list, pango_attr_allow_breaks_new(FALSE), begin, end);
         begin = end + 1;
     }
 }
