@@ -208,7 +208,9 @@ void LevelSceneUI::layOutBottomBar() {
         Node& face =
             kit::pressable(button.node(), {0, 20}, {170, 170}, ON_CLICK_OF(button, MainBtn::OnClickBtn));
         kit::icon(face, kPages.at(page).icon, {0, 21}, 128);
-        button.name = kit::caption(face, kPages.at(page).caption, {0, -42}, {210, 40}, kit::outlined(30));
+        // High enough that the tails of letters below the line, with their outline, keep clear of the
+        // window's edge.
+        button.name = kit::caption(face, kPages.at(page).caption, {0, -36}, {210, 40}, kit::outlined(30));
         btnList.emplace_back(button);
     }
 }

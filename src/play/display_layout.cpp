@@ -157,12 +157,14 @@ void addPauseDialog(GameUI& display, Node& menu) {
     addSleeper(dialog.page);
     display.soundSwitches.layOut(kit::card(dialog.page, kWellAt, {496, 208}),
                                  ON_CLICK_OF(display, GameUI::ClickE), ON_CLICK_OF(display, GameUI::ClickS));
-    kit::button(dialog.page, {-kButtonsApart / 2, kButtonsY},
-                {.hue = Hue::Coral, .size = kButtonSize, .caption = "Quit", .inset = kButtonInset},
-                ON_CLICK_OF(display, GameUI::ClickBack));
-    kit::button(dialog.page, {kButtonsApart / 2, kButtonsY},
-                {.size = kButtonSize, .caption = "Continue", .inset = kButtonInset},
-                ON_CLICK_OF(display, GameUI::ClickPaused));
+    kit::Slab& quit =
+        kit::button(dialog.page, {-kButtonsApart / 2, kButtonsY},
+                    {.hue = Hue::Coral, .size = kButtonSize, .caption = "Quit", .inset = kButtonInset},
+                    ON_CLICK_OF(display, GameUI::ClickBack));
+    kit::Slab& resume = kit::button(dialog.page, {kButtonsApart / 2, kButtonsY},
+                                    {.size = kButtonSize, .caption = "Continue", .inset = kButtonInset},
+                                    ON_CLICK_OF(display, GameUI::ClickPaused));
+    kit::shareCaptionSize({quit, resume});
 }
 
 void addPauseMenu(GameUI& display) {

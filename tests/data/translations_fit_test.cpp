@@ -110,6 +110,8 @@ private:
         for (int page = 1; page <= kHomePages; ++page) {
             drive(fmt::format("click MainBtn::OnClickBtn {}\n wait 1", page));
             inspect("home");
+            if (page == kMapPage) inspectOneControl("Switch", "map tabs");
+            if (page == kMainPage) checkSidePlates();
         }
     }
 
@@ -128,6 +130,10 @@ private:
     void tourLevel() {
         drive("level 1");
         watch("level");
+        drive("click GameUI::ClickPaused\n wait 1");
+        inspect("pause menu");
+        inspectOneControl("PauseMenu", "pause menu");
+        drive("click GameUI::ClickPaused\n wait 1");
         GameUI::instance->node().addChild("Cheer").add<winshike>();
         watch("cheer");
         for (const char* praise : {"Good", "Great", "Perfect", "Unbelievable"}) {
@@ -198,12 +204,14 @@ private:
         root->setActive(false);
     }
 
-    // For what comes and goes by itself.
+    // For what comes and goes by itself. What slides in may start off the window.
     void watch(const std::string& place) {
+        onTheMove_ = true;
         for (int look = 0; look < 16; ++look) {
             driver.wait(0.25);
             inspect(place);
         }
+        onTheMove_ = false;
     }
     void inspect(const std::string& place) { inspect(sceneRoot(), place); }
     void inspect(const Node& node, const std::string& place) {
@@ -211,7 +219,60 @@ private:
         std::vector<Line> lines;
         gatherLines(node, lines);
         checkRows(lines, place);
+        if (!onTheMove_) checkAboveTheBottom(lines, place);
     }
+    // Buttons that make one control, as tabs or the choices of a menu do, are read as one line: their
+    // captions share a baseline, even where one has had to shrink.
+    void inspectOneControl(std::string_view name, const std::string& place) {
+        const Node* control = find(sceneRoot(), name);
+        ASSERT_NE(control, nullptr) << place;
+        std::vector<Line> lines;
+        gatherLines(*control, lines);
+        ASSERT_GE(lines.size(), 2) << place;
+        checkRows(lines, place, 0);
+    }
+    // The side buttons' captions keep their outline on their plates, with the tails and marks below the line.
+    void checkSidePlates() {
+        // The face of the plate's picture, its rim included, from the picture's middle; and the soft edge of
+        // an outline.
+        constexpr float kFaceTop = 16;
+        constexpr float kFaceBottom = -14;
+        constexpr float kHair = 1;
+        std::vector<const Node*> plates;
+        findAll(sceneRoot(), "Plate", plates);
+        ASSERT_FALSE(plates.empty());
+        for (const Node* plate : plates) {
+            const Node& button = *plate->parent();
+            for (int i = 0; i < button.childCount(); ++i) {
+                const Label* caption = button.child(i).get<Label>();
+                if (caption == nullptr || caption->text().empty()) continue;
+                // Arabic letters with tails below the line but no marks are placed as Latin letters are, and
+                // their tails reach further: a fault of its own, left for now.
+                if (isArabic(caption->plainText()) && !hasMarks(caption->plainText())) continue;
+                const Label::Fit fit = caption->fit();
+                const TextStyle& style = caption->style();
+                const float shrink = fit.fontSize / style.size;
+                const float middle = caption->node().position().y - plate->position().y;
+                const float top = middle + fit.ink.max.y + style.outlineWidth * shrink;
+                const float bottom = middle + fit.ink.min.y - (style.outlineWidth + style.shadow) * shrink;
+                EXPECT_LE(top, kFaceTop + kHair) << "above its plate: " << caption->plainText();
+                EXPECT_GE(bottom, kFaceBottom - kHair) << "below its plate: " << caption->plainText();
+            }
+        }
+    }
+    static void findAll(const Node& node, std::string_view name, std::vector<const Node*>& found) {
+        if (node.name() == name) found.push_back(&node);
+        for (int i = 0; i < node.childCount(); ++i) findAll(node.child(i), name, found);
+    }
+
+    static const Node* find(const Node& node, std::string_view name) {
+        if (node.name() == name) return &node;
+        for (int i = 0; i < node.childCount(); ++i) {
+            if (const Node* found = find(node.child(i), name)) return found;
+        }
+        return nullptr;
+    }
+
     void measureAll(const Node& node, const std::string& place) {
         if (Label* label = node.get<Label>(); label != nullptr && !label->text().empty()) {
             const std::string text = label->text();
@@ -233,6 +294,7 @@ private:
         float fontSize;  // that it comes out at
         Rect box;
         float baseline;
+        float lowest;  // that the letters and their outline reach
     };
 
     static void gatherLines(const Node& node, std::vector<Line>& lines) {
@@ -258,18 +320,22 @@ private:
         }
         const float unit = canvas != nullptr ? 1 : kArtPixelsPerWorldUnit;
         const Rect rect = node.rect();
+        const TextStyle& style = label.style();
+        const float shrink = style.size > 0 ? fit.fontSize / style.size : 1;
+        const float lowest = fit.ink.min.y - (style.outlineWidth + style.shadow) * shrink;
         return Line{canvas,
                     label.plainText(),
                     label.style().size * scale,
                     fit.fontSize * scale,
                     {place.point(rect.min) * unit, place.point(rect.max) * unit},
-                    place.point(rect.centre() + Vec2{0, fit.baseline / unit}).y * unit};
+                    place.point(rect.centre() + Vec2{0, fit.baseline / unit}).y * unit,
+                    place.point(rect.centre() + Vec2{0, lowest / unit}).y * unit};
     }
 
     // Labels that stand side by side, in boxes of one height and asked for in one size, share a baseline. One
     // that had to shrink to fit its width stays centred on its capitals, as Latin letters do, and so stands
-    // higher, by no more than half the height that they lost.
-    void checkRows(std::vector<Line>& lines, const std::string& place) {
+    // higher, by no more than half the height that they lost; by `shrunkRise` of it.
+    void checkRows(std::vector<Line>& lines, const std::string& place, float shrunkRise = 0.5f) {
         const auto level = [](const Line& line) {
             return std::tuple{line.canvas, std::round(line.size), std::round(line.box.size().y),
                               std::round(line.box.centre().y)};
@@ -280,12 +346,12 @@ private:
         for (auto first = lines.begin(); first != lines.end();) {
             const auto end = std::find_if(first, lines.end(),
                                           [&](const Line& line) { return level(line) != level(*first); });
-            checkRow({first, end}, place);
+            checkRow({first, end}, place, shrunkRise);
             first = end;
         }
     }
 
-    void checkRow(std::span<const Line> row, const std::string& place) {
+    void checkRow(std::span<const Line> row, const std::string& place, float shrunkRise) {
         constexpr float kHair = 0.25f;
         // Where labels overlap, one shows in place of the other.
         const auto beside = [&row](const Line& line) {
@@ -299,10 +365,24 @@ private:
         const Line& lowest = std::ranges::min(members, {}, &Line::baseline);
         for (const Line& line : members) {
             const float lift = line.baseline - lowest.baseline;
-            if (lift <= capitals_ * (line.size - line.fontSize) / 2 + kHair) continue;
+            if (lift <= capitals_ * (line.size - line.fontSize) * shrunkRise + kHair) continue;
             const std::string message =
                 fmt::format("{}: \"{}\" ({:.1f}) stands {:.1f} above the line of \"{}\" ({:.1f})", place,
                             line.text, line.fontSize, lift, lowest.text, lowest.fontSize);
+            if (reported_.insert(message).second) ADD_FAILURE() << message;
+        }
+    }
+
+    // The tails of letters below the line, and the marks under them, keep their outline inside the window,
+    // where the label's box is inside it. Rows of a list that are scrolled out of it are not.
+    void checkAboveTheBottom(const std::vector<Line>& lines, const std::string& place) {
+        for (const Line& line : lines) {
+            if (line.canvas == nullptr) continue;
+            const float edge = line.canvas->rect().min.y;
+            if (line.box.min.y < edge || line.lowest >= edge) continue;
+            const std::string message =
+                fmt::format("{}: \"{}\" reaches {:.1f} below the window's bottom edge", place, line.text,
+                            edge - line.lowest);
             if (reported_.insert(message).second) ADD_FAILURE() << message;
         }
     }
@@ -356,6 +436,10 @@ private:
             << fmt::format("{}: the marks of \"{}\" reach too low", place, label.plainText());
     }
 
+    static bool isArabic(const std::string& text) {
+        return g_unichar_get_script(g_utf8_get_char(text.c_str())) == G_UNICODE_SCRIPT_ARABIC;
+    }
+
     // Whether a letter has a mark above or below it, other than the voicing marks of kana.
     static bool hasMarks(const std::string& text) {
         for (const char* at = text.c_str(); *at != 0; at = g_utf8_next_char(at)) {
@@ -374,10 +458,13 @@ private:
     static constexpr std::size_t kLongFolder = 400;
     static constexpr std::size_t kLongName = 60;
     static constexpr int kHomePages = 5;
+    static constexpr int kMainPage = 3;  // of the bottom bar's buttons, from 1
+    static constexpr int kMapPage = 4;
 
     std::map<std::string, std::vector<std::string>> alternatives_;
     std::set<std::string> measured_;
     std::set<std::string> reported_;
+    bool onTheMove_ = false;
     // Of the size: how far the capitals of the main typeface reach above their baseline.
     const float capitals_ = [] {
         const Label::Fit fit = ShapedText("H", TextStyle{}, {}, "en").fit();

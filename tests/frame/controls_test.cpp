@@ -81,6 +81,30 @@ TEST_F(Controls, ADragOnAnInnerListLeavesTheOuterViewAtRest) {
     EXPECT_GT(inner.content().position().y, 0);
 }
 
+// A list may slide under something at its top, as the shop's does under its awning: the thumb runs beside
+// what shows of it.
+TEST_F(Controls, AListsThumbKeepsOutOfTheCoveredTopOfTheList) {
+    constexpr float kHeight = 600;
+    constexpr float kCovered = 120;
+    ScrollView& list = kit::scrollList(canvas, {}, {600, kHeight}, kCovered);
+    kit::listRow(list, 20, 100);
+    Node& thumb = list.node().child(list.node().childCount() - 1);
+    ASSERT_NE(thumb.get<Image>(), nullptr);
+    // The top and the bottom of the thumb, at a place in the list from its end (0) to its start (1).
+    const auto reach = [&](float place) {
+        list.setNormalisedPosition(place);
+        for (const auto& component : thumb.components()) component->onBeforeDraw();
+        const float middle = thumb.position().y + thumb.pose().offset.y;
+        return std::pair{middle + thumb.size().y / 2, middle - thumb.size().y / 2};
+    };
+    const auto [top, lowestAtTheStart] = reach(1);
+    EXPECT_LT(top, kHeight / 2 - kCovered);
+    EXPECT_GT(top, lowestAtTheStart);
+    const auto [highestAtTheEnd, bottom] = reach(0);
+    EXPECT_GT(bottom, -kHeight / 2);
+    EXPECT_LT(highestAtTheEnd, top);
+}
+
 class LoopingList : public Controls {
 protected:
     LoopingList() {

@@ -1,6 +1,7 @@
 #include "frame/kit/buttons.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/tween/tween.h"
 #include "frame/kit/labels.h"
@@ -148,6 +149,31 @@ Slab& videoButton(Node& parent, Vec2 at, std::string_view caption, ClickHandler 
 
 Slab& closeButton(Node& parent, Vec2 at, ClickHandler onClick) {
     return roundButton(parent, at, "ui/cross", std::move(onClick), Hue::Coral, kSmallestRound);
+}
+
+// A caption that shrinks alone is centred on its smaller capitals, and so stands higher than those beside it.
+void shareCaptionSize(std::initializer_list<Ref<Slab>> buttons) {
+    // A caption of marked letters may shrink a little further at its new size, to keep its marks on its face.
+    constexpr int kMostRounds = 3;
+    constexpr float kSlack = 0.01f;
+    for (int round = 0; round < kMostRounds; ++round) {
+        float smallest = std::numeric_limits<float>::max();
+        for (const Ref<Slab>& button : buttons) smallest = std::min(smallest, button->label->fit().fontSize);
+        bool changed = false;
+        for (const Ref<Slab>& button : buttons) {
+            Label& caption = *button->label;
+            TextStyle style = caption.style();
+            if (style.size <= smallest + kSlack) continue;
+            // The outline and its shadow shrink with the letters, as they do when a caption shrinks to fit.
+            const float shrink = smallest / style.size;
+            style.size = smallest;
+            style.outlineWidth *= shrink;
+            style.shadow *= shrink;
+            caption.setStyle(style);
+            changed = true;
+        }
+        if (!changed) return;
+    }
 }
 
 void Toggle::setOn(bool on) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/render/sprite.h"
@@ -79,6 +80,9 @@ Slab& tileButton(Node& parent, Vec2 at, Picture icon, ClickHandler onClick, Hue 
 // Gold, with the mark of a rewarded video.
 Slab& videoButton(Node& parent, Vec2 at, std::string_view caption, ClickHandler onClick,
                   Vec2 size = {340, 116}, float inset = ButtonLook{}.inset);
+// Buttons that stand side by side, as tabs or the choices of a menu do, show their captions at one size: that
+// of the caption which has to shrink most to fit its face. Call it once their captions are written.
+void shareCaptionSize(std::initializer_list<Ref<Slab>> buttons);
 // Coral with a cross, as small as a button may be.
 Slab& closeButton(Node& parent, Vec2 at, ClickHandler onClick);
 // An empty node that behaves as a button, to be filled with anything.

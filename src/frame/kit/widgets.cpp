@@ -37,18 +37,20 @@ int minutesOf(RewardType type, int count) {
 // Shows how far a list has been scrolled, beside it.
 class ScrollThumb final : public Component {
 public:
-    explicit ScrollThumb(ScrollView& list) : list_(list) {}
+    ScrollThumb(ScrollView& list, float covered) : list_(list), covered_(covered) {}
 
     void onBeforeDraw() override {
         constexpr float kEndGap = 24;
         const float view = list_->node().size().y;
-        const float travel = view - node().size().y - 2 * kEndGap;
+        const float travel = view - covered_ - node().size().y - 2 * kEndGap;
         node().pose().alpha = list_->content().size().y > view ? 1 : 0;
-        node().pose().offset.y = (std::clamp(list_->normalisedPosition(), 0.0f, 1.0f) - 0.5f) * travel;
+        node().pose().offset.y =
+            (std::clamp(list_->normalisedPosition(), 0.0f, 1.0f) - 0.5f) * travel - covered_ / 2;
     }
 
 private:
     Ref<ScrollView> list_;
+    float covered_;  // design pixels at the top of the list
 };
 
 // A label fits the square round its badge; a long count must be smaller still to stay on the disc.
@@ -150,12 +152,12 @@ RewardIcon& rewardIcon(Node& parent, Vec2 at, float size) {
     return reward;
 }
 
-ScrollView& scrollList(Node& parent, Vec2 at, Vec2 size) {
+ScrollView& scrollList(Node& parent, Vec2 at, Vec2 size, float covered) {
     Node& view = parent.addChild("List", at).setSize(size);
     Node& content =
         view.addChild("Content").setAnchor(anchor::kTop).setPivot(anchor::kTop).setSize({size.x, 0});
     auto& list = view.add<ScrollView>(content, Axis::Vertical);
-    image(view, "ui/thumb", {size.x / 2 - 11, 0}, {10, 90}).node().add<ScrollThumb>(list);
+    image(view, "ui/thumb", {size.x / 2 - 11, 0}, {10, 90}).node().add<ScrollThumb>(list, covered);
     return list;
 }
 

@@ -76,8 +76,9 @@ public:
 };
 RewardIcon& rewardIcon(Node& parent, Vec2 at, float size = 110);
 
-// A vertical list, scrolled to its top. Fill its content with listRow.
-ScrollView& scrollList(Node& parent, Vec2 at, Vec2 size);
+// A vertical list, scrolled to its top. Fill its content with listRow. Its thumb keeps below the `covered`
+// height at its top, where the list slides under something that lies over it.
+ScrollView& scrollList(Node& parent, Vec2 at, Vec2 size, float covered = 0);
 // Adds the row of that index, as wide as the list, and lengthens the list to hold it.
 Node& listRow(ScrollView& list, int index, float height);
 

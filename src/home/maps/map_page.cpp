@@ -51,6 +51,7 @@ void MapPage::onWake() {
     };
     addTab(Kind::Trail, "Trail");
     addTab(Kind::Ascent, "Ascent");
+    kit::shareCaptionSize({tabs_[0], tabs_[1]});
     show(kPrefersAscent.get() ? Kind::Ascent : Kind::Trail);
 }
 

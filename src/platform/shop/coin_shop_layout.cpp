@@ -57,7 +57,8 @@ void addExtras(Node& well, const RewardControl& contents) {
 
 BuyGoldPanel_Manager& BuyGoldPanel_Manager::addTo(Node& room) {
     auto& shop = room.add<BuyGoldPanel_Manager>();
-    ScrollView& list = kit::scrollList(room, {0, -kListTop / 2}, {kDesignSize.x, -kListTop});
+    // The thumb runs beside the cards, and not on the awning over the top of the list.
+    ScrollView& list = kit::scrollList(room, {0, -kListTop / 2}, {kDesignSize.x, -kListTop}, kAwningOverhang);
     list.node().setAnchors(anchor::kBottom, anchor::kTop);
     shop.shelves_ = list;
 

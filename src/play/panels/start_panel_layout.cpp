@@ -100,21 +100,25 @@ void PlayPanel::layOutSlots(Vec2 at) {
 
 void PlayPanel::layOutOffers() {
     constexpr Vec2 kSize{440, 120};
+    // The pictures stand at either end, and the caption between them is wide enough that two or three short
+    // words keep to one line: wrapped, they would crowd the plate's edges.
+    constexpr float kEnds = 162;
+    constexpr Vec2 kCaptionBox{240, 84};
     const auto offer = [&](kit::Hue hue, Picture sign, std::string_view key, ClickHandler onClick) -> Node& {
         Node& button = kit::pressable(*panelRect, {0, kOffersY}, kSize, std::move(onClick));
         kit::slab(button, {}, kSize, hue);
-        kit::icon(button, sign, {-152, 8}, 80);
-        kit::caption(button, key, {0, 8}, {216, 84}, kit::outlined(42, hue));
+        kit::icon(button, sign, {-kEnds, 8}, 80);
+        kit::caption(button, key, {0, 8}, kCaptionBox, kit::outlined(42, hue));
         return button;
     };
 
     adsbt = offer(kit::Hue::Violet, "panels/no_ads", "No ads", ON_CLICK(PlayPanel::clicknoads));
-    kit::sway(kit::icon(*adsbt, "ui/coin_pile_small", {152, 10}, 84).node());
+    kit::sway(kit::icon(*adsbt, "ui/coin_pile_small", {kEnds + 2, 10}, 84).node());
 
     adBt = offer(kit::Hue::Gold, "ui/video", "Play", ON_CLICK(PlayPanel::ClickPlay_Ads));
-    kit::icon(*adBt, "ui/halo", {152, 8}, 150);
-    kit::breathe(kit::icon(*adBt, MyResources::skillSprites_C, {152, 8}, 88).node(), 0.06f);
-    kit::label(*adBt, {184, -22}, {64, 44}, kit::outlined(32, kit::Hue::Gold), "+1");
+    kit::icon(*adBt, "ui/halo", {kEnds, 8}, 150);
+    kit::breathe(kit::icon(*adBt, MyResources::skillSprites_C, {kEnds, 8}, 88).node(), 0.06f);
+    kit::label(*adBt, {kEnds + 32, -22}, {64, 44}, kit::outlined(32, kit::Hue::Gold), "+1");
 
     addlist = kit::group(*panelRect, {0, kOffersY});
     kit::roundButton(*addlist, {-274, 0}, "ui/arrow_left", ON_CLICK(PlayPanel::clickadd_1));
