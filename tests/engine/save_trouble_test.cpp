@@ -207,7 +207,9 @@ TEST_F(TroubledSave, ASaveTakenFromItsPlaceInPlayIsWrittenThereAgain) {
         EXPECT_EQ(next.takeTrouble(), std::nullopt) << each.name;
         EXPECT_EQ(next.getInt("level"), 60) << each.name;
         EXPECT_EQ(next.getInt("coins"), 1500) << each.name;
-        if (each.replaced) EXPECT_EQ(readFile(folder + "/other-save-1.db"), olderBytes) << each.name;
+        if (!each.replaced) continue;
+        EXPECT_EQ(readFile(folder + "/other-save-1.db"), olderBytes) << each.name;
+        EXPECT_FALSE(fs::exists(folder + "/other-save-1.db-wal")) << "the session's log is not the newcomer's";
     }
 }
 

@@ -509,7 +509,7 @@ void SaveFile::keepCopy(const Values& values) const {
 // Checking the save's place costs one stat, a small part of a commit, so it is done at every store.
 bool SaveFile::store(const Values& values, std::span<const std::string> keys, bool synced) {
     if (hold_ == Hold::HandsOff) return false;
-    if (database_ && hasMoved()) letGo();
+    if (database_ && hasMoved() && !letGo()) return false;
     if (hold_ == Hold::CatchUp && !catchUp(values)) return false;
     if (!database_ && !hold(false)) return false;
     const bool stored = execute(database_.get(), synced ? kSyncEachCommit : kSyncAtCheckpoints) &&
@@ -559,16 +559,19 @@ bool SaveFile::hasMoved() const {
 // no name left. The session goes on being the save, written whole from memory: the player has just played
 // it, while what was put in its place may be an old backup or another machine's copy. That is set aside
 // beside it, so that neither is lost.
-void SaveFile::letGo() {
+bool SaveFile::letGo() {
     // The log by the save's name may be the newcomer's, which closing must not delete. Ours is emptied
-    // through its own descriptor, wherever its name now points.
+    // through its own descriptor, wherever its name now points; until it is, it must not go aside with the
+    // newcomer, and the file is held on to.
     int keepLog = 1;
     sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
-    execute(database_.get(), "PRAGMA journal_size_limit = 0");
+    if (!checkpoint(database_.get()))
+        return failed(sqlite3_extended_errcode(database_.get()), sqlite3_system_errno(database_.get()));
     database_.reset();
     removeEmptyLogs(path_);
     hold_ = Hold::CatchUp;
     takenFromPlace_ = true;
+    return true;
 }
 
 void SaveFile::tellTaken() {
@@ -584,8 +587,7 @@ void SaveFile::tellTaken() {
 
 bool SaveFile::close(const Values& values) {
     if (database_ && hasMoved()) {
-        letGo();
-        if (!catchUp(values)) logWarning("this session could not be written to {} again", shown(path_));
+        if (!letGo() || !catchUp(values)) logWarning("this session could not be written to {} again", shown(path_));
     }
     return close();
 }

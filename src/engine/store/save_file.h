@@ -83,7 +83,7 @@ private:
     bool readCopyAlone(Values& values) const;
     bool hold(bool waiting);
     bool hasMoved() const;
-    void letGo();
+    bool letGo();
     void tellTaken();
     bool failed(int status, int systemError);
     Settings::Notice causeOf(int status, int systemError) const;
