@@ -13,7 +13,8 @@ constexpr std::size_t kBytesKeptAtEachEnd = 10;
 constexpr std::string_view kCut = "\u2026";
 // Lets a line break after each "/" of a path, which would otherwise be one long word.
 constexpr std::string_view kBreak = "/\u200B";
-constexpr std::string_view kSlash = "/";
+// Holds the slash that starts a path to the first name, where a line could otherwise break after it.
+constexpr std::string_view kSlash = "/\u2060";
 
 // The cut falls between two letters, never within one.
 std::size_t letterStart(std::string_view text, std::size_t at) {

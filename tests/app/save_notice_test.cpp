@@ -47,8 +47,9 @@ TEST(ASavePath, IsShownInNamesThatAMessageCanWrap) {
             if (i > 1 || (i == 1 && !path.starts_with('/'))) {
                 EXPECT_TRUE(name.starts_with("\u200B")) << "a line may break after each slash";
                 name.remove_prefix(std::string_view("\u200B").size());
-            } else {
-                EXPECT_FALSE(name.starts_with("\u200B")) << path;
+            } else if (i == 1) {
+                EXPECT_TRUE(name.starts_with("\u2060")) << "no line breaks between the first slash and name";
+                name.remove_prefix(std::string_view("\u2060").size());
             }
             const std::string_view whole = split(path, '/')[i];
             EXPECT_LE(name.size(), 30U) << path;
