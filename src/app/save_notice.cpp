@@ -13,6 +13,9 @@ constexpr std::size_t kBytesKeptAtEachEnd = 10;
 constexpr std::string_view kCut = "\u2026";
 // Lets a line break after each "/" of a path, which would otherwise be one long word.
 constexpr std::string_view kBreak = "/\u200B";
+// A path reads left to right in a right-to-left sentence too, its slashes kept where they are.
+constexpr std::string_view kLeftToRight = "\u2066";
+constexpr std::string_view kEndOfDirection = "\u2069";
 // Holds the slash that starts a path to the first name, where a line could otherwise break after it.
 constexpr std::string_view kSlash = "/\u2060";
 
@@ -25,7 +28,8 @@ std::size_t letterStart(std::string_view text, std::size_t at) {
 }  // namespace
 
 std::string shownPath(std::string_view path) {
-    std::string shown;
+    if (path.empty()) return {};
+    std::string shown(kLeftToRight);
     const std::vector<std::string_view> names = split(path, '/');
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = names[i];
@@ -39,6 +43,7 @@ std::string shownPath(std::string_view path) {
         // The slash that starts a path stays with the first name.
         if (i + 1 < names.size()) shown += name.empty() ? kSlash : kBreak;
     }
+    shown += kEndOfDirection;
     return shown;
 }
 

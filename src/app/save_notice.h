@@ -15,7 +15,8 @@ std::string_view saveNoticeFor(Settings::Trouble trouble, std::string_view at);
 // The text with its stars replaced by the places, in turn; the last place fills any stars left over.
 std::string filledIn(std::string_view text, std::span<const std::string> places);
 
-// A path as a message can show it: however long its names, it wraps to a few lines of a readable size.
+// A path as a message can show it: however long its names, it wraps to a few lines of a readable size, and
+// it reads left to right in any sentence.
 std::string shownPath(std::string_view path);
 
 }  // namespace ostrel

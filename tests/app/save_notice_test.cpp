@@ -37,8 +37,12 @@ TEST(ASavePath, IsShownInNamesThatAMessageCanWrap) {
         "saves/" + cyrillic + "/save.db",
     };
     for (const std::string& path : paths) {
-        const std::string shown = shownPath(path);
+        const std::string whole = shownPath(path);
+        std::string_view shown = whole;
         EXPECT_TRUE(isWholeLetters(shown)) << path;
+        ASSERT_TRUE(shown.starts_with("\u2066") && shown.ends_with("\u2069")) << "isolated left to right";
+        shown.remove_prefix(std::string_view("\u2066").size());
+        shown.remove_suffix(std::string_view("\u2069").size());
         const std::vector<std::string_view> lines = split(shown, '/');
         ASSERT_EQ(lines.size(), split(path, '/').size()) << path;
         for (std::size_t i = 0; i < lines.size(); ++i) {
