@@ -173,7 +173,7 @@ TEST_F(TroubledSave, ASaveTakenFromItsPlaceInPlayIsWrittenThereAgain) {
     struct Case {
         const char* name;
         bool replaced;
-        bool storedAfter;  // or taken just before the quit
+        bool storedAfter;  // or taken when nothing is left to store but the quit
     };
     const Case cases[] = {
         {"an older copy renamed over it", true, true},
@@ -186,6 +186,7 @@ TEST_F(TroubledSave, ASaveTakenFromItsPlaceInPlayIsWrittenThereAgain) {
         {
             Settings session(folder);
             session.setInt("level", 60);
+            if (!each.storedAfter) session.setInt("coins", 1500);
             session.commit();
             if (each.replaced) {
                 fs::copy_file(older, home.path() + "/incoming.db", fs::copy_options::overwrite_existing);
@@ -193,8 +194,8 @@ TEST_F(TroubledSave, ASaveTakenFromItsPlaceInPlayIsWrittenThereAgain) {
             } else {
                 fs::rename(file, home.path() + "/moved.db");
             }
-            session.setInt("coins", 1500);
             if (each.storedAfter) {
+                session.setInt("coins", 1500);
                 session.syncThisFrame();
                 session.commit();
                 const Trouble told = each.replaced ? Trouble::ReplacedInPlay : Trouble::RemovedInPlay;
