@@ -17,7 +17,9 @@ double Game::HoldableClock::beginFrame() {
 }
 
 Game::Game(Clock& clock, Settings& settings, const GameOptions& options)
-    : clock_(clock), host_(options.home, options.host, !settings.leavesTheFolderAlone()), engine_(clock_, settings, options.engine) {
+    : clock_(clock),
+      host_(options.home, options.host, !settings.leavesTheFolderAlone()),
+      engine_(clock_, settings, options.engine) {
     TarviSDK::nativeSide = &host_;
     registerEverything();
     connectCallbacks();

@@ -67,7 +67,8 @@ TEST(ASavePath, IsShownInNamesThatAMessageCanWrap) {
 // The log and the message show each path where the text has its star.
 TEST(ASaveNotice, PutsItsPlacesInTurn) {
     const std::string two[] = {"/a/save.db", "/a/other-save-1.db"};
-    EXPECT_EQ(filledIn("kept at *, the other at *.", two), "kept at /a/save.db, the other at /a/other-save-1.db.");
+    EXPECT_EQ(filledIn("kept at *, the other at *.", two),
+              "kept at /a/save.db, the other at /a/other-save-1.db.");
     EXPECT_EQ(filledIn("* and *", std::span(two).first(1)), "/a/save.db and /a/save.db");
     EXPECT_EQ(filledIn("no place: *", {}), "no place: *");
     using Trouble = Settings::Trouble;

@@ -127,7 +127,8 @@ struct WithASaveOutOfReach {
 class ALeftAloneFolder : protected WithASaveOutOfReach, public GameTest {
 protected:
     ALeftAloneFolder()
-        : GameTest({.home = WithASaveOutOfReach::home.path()}), listener_([this](LogLevel, std::string_view line) {
+        : GameTest({.home = WithASaveOutOfReach::home.path()}),
+          listener_([this](LogLevel, std::string_view line) {
               heard_ += line;
               heard_ += '\n';
           }) {}

@@ -151,7 +151,8 @@ TEST_F(TroubledSave, IsHeldFromTheLaunch) {
             Settings session(place);
             sqlite3* other = nullptr;
             ASSERT_EQ(sqlite3_open((place + "/save.db").c_str(), &other), SQLITE_OK);
-            EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY) << place;
+            EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY)
+                << place;
             sqlite3_close(other);
             session.setInt("coins", 1500);
             session.syncThisFrame();
@@ -201,7 +202,8 @@ TEST_F(TroubledSave, ASaveTakenFromItsPlaceInPlayIsWrittenThereAgain) {
                 const Trouble told = each.replaced ? Trouble::ReplacedInPlay : Trouble::RemovedInPlay;
                 EXPECT_EQ(session.takeTrouble(), told) << each.name;
                 EXPECT_EQ(session.troubleAt(), file) << each.name;
-                EXPECT_EQ(session.troubleAlsoAt(), each.replaced ? folder + "/other-save-1.db" : "") << each.name;
+                EXPECT_EQ(session.troubleAlsoAt(), each.replaced ? folder + "/other-save-1.db" : "")
+                    << each.name;
             }
         }
         Settings next(folder);
@@ -210,7 +212,8 @@ TEST_F(TroubledSave, ASaveTakenFromItsPlaceInPlayIsWrittenThereAgain) {
         EXPECT_EQ(next.getInt("coins"), 1500) << each.name;
         if (!each.replaced) continue;
         EXPECT_EQ(readFile(folder + "/other-save-1.db"), olderBytes) << each.name;
-        EXPECT_FALSE(fs::exists(folder + "/other-save-1.db-wal")) << "the session's log is not the newcomer's";
+        EXPECT_FALSE(fs::exists(folder + "/other-save-1.db-wal"))
+            << "the session's log is not the newcomer's";
     }
 }
 

@@ -210,11 +210,10 @@ void removeEmptyLogs(const fs::path& path) {
     std::error_code error;
     for (const std::string_view ending : kLogEndings) {
         const fs::path log = logOf(path, ending);
-        if (fs::is_regular_file(log, error) && fs::file_size(log, error) == 0 && !error) fs::remove(log, error);
+        if (fs::is_regular_file(log, error) && fs::file_size(log, error) == 0 && !error)
+            fs::remove(log, error);
     }
 }
-
-
 
 // Whether commits, or what undoes one, wait in a log beside the file.
 bool hasLog(const fs::path& path) {
@@ -440,7 +439,8 @@ bool SaveFile::catchUp(const Values& values, bool draftIsReady) {
     const fs::path draft = draftOf(path_);
     int status = SQLITE_OK;
     int systemError = 0;
-    if (!draftIsReady && !writeDraft(draft, values, &status, &systemError)) return failed(status, systemError);
+    if (!draftIsReady && !writeDraft(draft, values, &status, &systemError))
+        return failed(status, systemError);
     if (present(path_)) {
         const std::optional<fs::path> aside = setAside(path_, takenFromPlace_ ? kOtherSave : "unreadable");
         if (!aside) return failed(SQLITE_CANTOPEN, errno);
@@ -576,9 +576,10 @@ bool SaveFile::letGo() {
 
 void SaveFile::tellTaken() {
     const bool replaced = !otherSaveAt_.empty();
-    news_.push_back({.trouble = replaced ? Settings::Trouble::ReplacedInPlay : Settings::Trouble::RemovedInPlay,
-                     .at = shown(path_),
-                     .alsoAt = otherSaveAt_});
+    news_.push_back(
+        {.trouble = replaced ? Settings::Trouble::ReplacedInPlay : Settings::Trouble::RemovedInPlay,
+         .at = shown(path_),
+         .alsoAt = otherSaveAt_});
     logWarning("another program took {} from its place; this session was written there again{}", shown(path_),
                replaced ? fmt::format(", and what it put there was set aside as {}", otherSaveAt_) : "");
     takenFromPlace_ = false;
@@ -587,7 +588,8 @@ void SaveFile::tellTaken() {
 
 bool SaveFile::close(const Values& values) {
     if (database_ && hasMoved()) {
-        if (!letGo() || !catchUp(values)) logWarning("this session could not be written to {} again", shown(path_));
+        if (!letGo() || !catchUp(values))
+            logWarning("this session could not be written to {} again", shown(path_));
     }
     return close();
 }
@@ -635,7 +637,8 @@ Settings::Notice SaveFile::causeOf(int status, int systemError) const {
 // The folder, or the save, that this user may not write; empty when both may be written.
 std::string SaveFile::permissionPlace() const {
     const auto refused = [](const fs::path& path) {
-        return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+        return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+               (errno == EACCES || errno == EPERM);
     };
     if (refused(place_)) return folder_;
     if (present(path_) && refused(path_)) return shown(path_);
