@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -283,7 +282,7 @@ SaveFile::Database SaveFile::open(const fs::path& path, int flags, bool looking,
     const int opened = sqlite3_open_v2(path.c_str(), &database, flags,
                                        folderDisk(looking ? FolderAccess::Look : FolderAccess::Full));
     Database owned(database);
-    if (status != nullptr) *status = sqlite3_extended_errcode(database);
+    if (status != nullptr) *status = database != nullptr ? sqlite3_extended_errcode(database) : opened;
     if (systemError != nullptr) *systemError = sqlite3_system_errno(database);
     return opened == SQLITE_OK ? std::move(owned) : nullptr;
 }
@@ -618,13 +617,12 @@ Settings::Notice SaveFile::causeOf(int status, int systemError) const {
         case EDQUOT:
         case EFBIG: return notice(Trouble::DiskFull);
         case EROFS: return notice(Trouble::DiskReadOnly);
-        case EACCES:
-        case EPERM: return notice(Trouble::NoPermissionToSave, permissionPlace());
         default: break;
     }
     // A file opened only for reading, since it could not be opened for writing, fails to take its lock.
     const int primary = status & 0xff;
-    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+    const bool refused = systemError == EACCES || systemError == EPERM;
+    if (refused || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
         primary == SQLITE_IOERR) {
         if (faccessat(AT_FDCWD, place_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EROFS)
             return notice(Trouble::DiskReadOnly);
