@@ -18,7 +18,9 @@ double Game::HoldableClock::beginFrame() {
 }
 
 Game::Game(Clock& clock, Settings& settings, const GameOptions& options)
-    : clock_(clock), host_(options.home, options.host), engine_(clock_, settings, options.engine) {
+    : clock_(clock),
+      host_(options.home, options.host, !settings.leavesTheFolderAlone()),
+      engine_(clock_, settings, options.engine) {
     TarviSDK::nativeSide = &host_;
     registerEverything();
     connectCallbacks();
@@ -45,10 +47,11 @@ void Game::betweenFrames() {
 
 void Game::reportSaveTrouble() {
     if (const std::optional<Settings::Trouble> trouble = settings().takeTrouble()) {
-        const std::string_view message = saveNoticeFor(*trouble);
-        const std::string& place = settings().troubleAt();
-        logWarning("{}{}", message, place.empty() ? "" : fmt::format(" ({})", place));
-        host_.inform(translate(message, shownPath(place)));
+        const std::string places[] = {settings().troubleAt(), settings().troubleAlsoAt()};
+        const std::string_view message = saveNoticeFor(*trouble, places[0]);
+        logWarning("{}", filledIn(message, places));
+        const std::string shown[] = {shownPath(places[0]), shownPath(places[1])};
+        host_.inform(filledIn(translate(message), shown));
     }
 }
 

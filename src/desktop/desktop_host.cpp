@@ -23,8 +23,8 @@ std::string textAt(const NativeArguments& arguments, std::size_t index) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(std::filesystem::path home, HostBehaviour initialBehaviour)
-    : behaviour(initialBehaviour), files_(std::move(home)) {}
+DesktopHost::DesktopHost(std::filesystem::path home, HostBehaviour initialBehaviour, bool writesInHome)
+    : behaviour(initialBehaviour), files_(std::move(home), writesInHome) {}
 
 NativeValue DesktopHost::call(std::string_view method, const NativeArguments& arguments) {
     onCall(method, arguments);

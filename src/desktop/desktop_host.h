@@ -35,7 +35,8 @@ class DesktopHost final : public NativeSide {
 public:
     static constexpr const char* kAnalyticsFile = "analytics.log";
 
-    DesktopHost(std::filesystem::path home, HostBehaviour initialBehaviour);
+    // A home that is only read is left as it was found.
+    DesktopHost(std::filesystem::path home, HostBehaviour initialBehaviour, bool writesInHome = true);
 
     NativeValue call(std::string_view method, const NativeArguments& arguments) override;
     // Between frames, with the seconds that have really passed.

@@ -21,7 +21,7 @@ std::string HostFiles::read(const std::string& name) const {
 
 bool HostFiles::write(const std::string& name, const std::string& text) {
     written_[name] = text;
-    if (folder_.empty()) {
+    if (folder_.empty() || !writes_) {
         return true;
     }
     const fs::path draft = folder_ / (name + ".new");
@@ -37,7 +37,7 @@ bool HostFiles::write(const std::string& name, const std::string& text) {
 }
 
 void HostFiles::appendToLog(const std::string& name, std::string_view line) const {
-    if (folder_.empty()) {
+    if (folder_.empty() || !writes_) {
         return;
     }
     const fs::path log = folder_ / name;

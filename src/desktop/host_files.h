@@ -13,8 +13,10 @@ public:
     // A log starts again at this size, and one older log is kept beside it.
     static constexpr std::uintmax_t kLogLimit = std::uintmax_t{512} * 1024;
 
-    // With an empty folder, files last only as long as this object and logs are dropped.
-    explicit HostFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    // With an empty folder, or one that is only read, files written last only as long as this object and
+    // logs are dropped.
+    explicit HostFiles(std::filesystem::path folder, bool writes = true)
+        : folder_(std::move(folder)), writes_(writes) {}
 
     // Empty when there is no such file.
     std::string read(const std::string& name) const;
@@ -25,6 +27,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    bool writes_;
     std::map<std::string, std::string> written_;  // what this run wrote, even if the disk refused
 };
 

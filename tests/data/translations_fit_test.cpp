@@ -170,7 +170,8 @@ private:
         using enum HostPrompt::Kind;
         std::vector<HostPrompt> prompts{{Purchase, "$0.99"}, {Video}, {Interstitial}, {Login}, {Rating}};
         for (const std::string& key : englishKeys()) {
-            if (key.starts_with("Your saved game") || key.starts_with("Your progress cannot")) {
+            if (key.starts_with("Your saved game") || key.starts_with("Your progress cannot") ||
+                key.starts_with("Another program")) {
                 prompts.push_back({Notice, key});
             }
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include "data/user_data.h"
+#include "engine/core/log.h"
 #include "platform/bridge.h"
 #include "support/game_fixture.h"
 
@@ -115,6 +116,40 @@ TEST(HostFiles, LogsStayWithinTheirLimit) {
     for (const auto& file : std::filesystem::directory_iterator(folder.path())) total += file.file_size();
     EXPECT_LE(total, 2 * HostFiles::kLogLimit);
     EXPECT_THAT(files.read("log"), HasSubstr("latest"));
+}
+
+// A save folder that the game leaves alone is only read: what the host writes lasts as long as the run.
+struct WithASaveOutOfReach {
+    WithASaveOutOfReach() { std::filesystem::create_directory(home.path() + "/save.db"); }
+    TemporaryFolder home;
+};
+
+class ALeftAloneFolder : protected WithASaveOutOfReach, public GameTest {
+protected:
+    ALeftAloneFolder()
+        : GameTest({.home = WithASaveOutOfReach::home.path()}),
+          listener_([this](LogLevel, std::string_view line) {
+              heard_ += line;
+              heard_ += '\n';
+          }) {}
+
+    std::string heard_;
+    LogListener listener_;
+};
+
+TEST_F(ALeftAloneFolder, HasNothingWrittenInItAndItsNoticeLogsThePath) {
+    drive("host answers auto\n start\n wait 1");
+    (*TarviSDK::nativeSide)->call("fishlog", {std::string("an event")});
+    drive("wait 0.5");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_THAT(names, testing::ElementsAre("save.db"));
+
+    relaunch();
+    drive("wait 0.5");
+    EXPECT_THAT(heard_, HasSubstr("the game cannot read " + home.path() + "/save.db."));
+    EXPECT_THAT(heard_, testing::Not(HasSubstr("cannot read *")));
 }
 
 }  // namespace

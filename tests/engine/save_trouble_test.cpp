@@ -95,8 +95,10 @@ protected:
     const std::string file = folder + "/save.db";
 };
 
-// A session on a save out of reach is told where, changes nothing in the folder and answers at once.
+// A session on a save out of reach is told where, changes nothing in the folder and answers at once. When
+// only the save is out of reach, the copy from the last good launch is played.
 TEST_F(TroubledSave, OutOfReachIsLeftAsItIs) {
+    Settings(folder).setInt("level", 58);  // the copy holds 57
     struct Case {
         std::string name;
         std::function<void(const std::string& path)> block;
@@ -126,15 +128,119 @@ TEST_F(TroubledSave, OutOfReachIsLeftAsItIs) {
         each.block(path);
         if (geteuid() == 0) chown(folder.c_str(), kNobody, kNobody);
         const std::map<std::string, std::string> before = contentsOf(folder);
+        const bool theSave = each.name.starts_with("save.db") && each.name != "save.db.new";
         EXPECT_TRUE(inTime([&] {
             if (!asNobody()) return false;
             Settings blocked(folder);
-            const bool told = blocked.takeTrouble() == Trouble::OutOfReach && blocked.troubleAt() == path;
-            blocked.setInt("level", 58);
+            const Trouble expected = theSave ? Trouble::PlayingFromCopy : Trouble::OutOfReach;
+            const bool told = blocked.takeTrouble() == expected && blocked.troubleAt() == path;
+            const bool played = blocked.getInt("level") == (theSave ? 57 : 0);
+            blocked.setInt("level", 59);
             blocked.commit();
-            return told && !blocked.takeTrouble();
+            return told && played && !blocked.takeTrouble() && blocked.leavesTheFolderAlone();
         })) << each.name;
         EXPECT_EQ(contentsOf(folder), before) << each.name;
+    }
+}
+
+// Until the first store, another program could otherwise take the save's write lock and make every store of
+// the session fail.
+TEST_F(TroubledSave, IsHeldFromTheLaunch) {
+    for (const std::string& place : {folder, home.path() + "/new"}) {
+        {
+            Settings session(place);
+            sqlite3* other = nullptr;
+            ASSERT_EQ(sqlite3_open((place + "/save.db").c_str(), &other), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY)
+                << place;
+            sqlite3_close(other);
+            session.setInt("coins", 1500);
+            session.syncThisFrame();
+            session.commit();
+            EXPECT_EQ(session.takeTrouble(), std::nullopt) << place;
+        }
+        EXPECT_EQ(Settings(place).getInt("coins"), 1500) << place;
+    }
+}
+
+// A sync tool or a restored backup renames a file over the save in play, or moves it away. The session is
+// written whole in the save's place, and what the other program put there is set aside beside it.
+TEST_F(TroubledSave, ASaveTakenFromItsPlaceInPlayIsWrittenThereAgain) {
+    const std::string older = home.path() + "/older.db";
+    fs::copy_file(file, older);
+    const std::string olderBytes = *readFile(older);
+    const std::string folderBefore = home.path() + "/before";
+    fs::copy(folder, folderBefore);
+    struct Case {
+        const char* name;
+        bool replaced;
+        bool storedAfter;  // or taken when nothing is left to store but the quit
+    };
+    const Case cases[] = {
+        {"an older copy renamed over it", true, true},
+        {"moved away", false, true},
+        {"an older copy renamed over it before the quit", true, false},
+    };
+    for (const Case& each : cases) {
+        fs::remove_all(folder);
+        fs::copy(folderBefore, folder);
+        {
+            Settings session(folder);
+            session.setInt("level", 60);
+            if (!each.storedAfter) session.setInt("coins", 1500);
+            session.commit();
+            if (each.replaced) {
+                fs::copy_file(older, home.path() + "/incoming.db", fs::copy_options::overwrite_existing);
+                fs::rename(home.path() + "/incoming.db", file);
+            } else {
+                fs::rename(file, home.path() + "/moved.db");
+            }
+            if (each.storedAfter) {
+                session.setInt("coins", 1500);
+                session.syncThisFrame();
+                session.commit();
+                const Trouble told = each.replaced ? Trouble::ReplacedInPlay : Trouble::RemovedInPlay;
+                EXPECT_EQ(session.takeTrouble(), told) << each.name;
+                EXPECT_EQ(session.troubleAt(), file) << each.name;
+                EXPECT_EQ(session.troubleAlsoAt(), each.replaced ? folder + "/other-save-1.db" : "")
+                    << each.name;
+            }
+        }
+        Settings next(folder);
+        EXPECT_EQ(next.takeTrouble(), std::nullopt) << each.name;
+        EXPECT_EQ(next.getInt("level"), 60) << each.name;
+        EXPECT_EQ(next.getInt("coins"), 1500) << each.name;
+        if (!each.replaced) continue;
+        EXPECT_EQ(readFile(folder + "/other-save-1.db"), olderBytes) << each.name;
+        EXPECT_FALSE(fs::exists(folder + "/other-save-1.db-wal"))
+            << "the session's log is not the newcomer's";
+    }
+}
+
+// The player hears what the failing call reported, not a guess between causes.
+TEST_F(TroubledSave, AFailedStoreIsToldByItsCause) {
+    struct Case {
+        const char* name;
+        Call call;
+        int error;
+        Trouble told;
+    };
+    const Case cases[] = {
+        {"another program's lock", Call::Write, SQLITE_BUSY, Trouble::SaveHeldElsewhere},
+        {"a full disk", Call::Write, SQLITE_FULL, Trouble::DiskFull},
+        {"a write that failed", Call::Write, SQLITE_IOERR_WRITE, Trouble::DiskError},
+        {"a sync that failed", Call::Sync, SQLITE_IOERR_FSYNC, Trouble::DiskError},
+    };
+    int level = 57;
+    for (const Case& each : cases) {
+        FaultyDisk disk;
+        Settings session(folder);
+        disk.fail(each.call, 1, each.error);
+        session.setInt("level", ++level);
+        session.syncThisFrame();
+        session.commit();
+        EXPECT_EQ(session.takeTrouble(), each.told) << each.name;
+        if (each.told == Trouble::SaveHeldElsewhere) EXPECT_EQ(session.troubleAt(), folder);
     }
 }
 
@@ -151,6 +257,7 @@ TEST_F(TroubledSave, AFolderOfAnyLengthKeepsItsSave) {
     std::ofstream(far + "/save.db") << "not a database";
     Settings restored(far);
     EXPECT_EQ(restored.takeTrouble(), Trouble::RestoredFromBackup);
+    EXPECT_EQ(restored.troubleAt(), far + "/unreadable-1.db") << "where the damaged save was kept";
     EXPECT_EQ(restored.getInt("level"), 58);
     EXPECT_EQ(readFile(far + "/unreadable-1.db"), "not a database");
 }
@@ -308,7 +415,7 @@ TEST_F(TroubledSave, ARestoreOntoAFullDiskIsDoneWhenRoomReturns) {
         EXPECT_EQ(session.takeTrouble(), Trouble::RestoredFromBackup);
         session.setInt("level", 58);
         session.commit();
-        EXPECT_EQ(session.takeTrouble(), Trouble::CannotSave);
+        EXPECT_EQ(session.takeTrouble(), Trouble::DiskFull);
         disk.heal();
         for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) session.commit();
     }

@@ -39,6 +39,11 @@ protected:
         return status;
     }
 
+    // A file-size limit fails a write as the full disk would, but SQLite may report it as an I/O error.
+    static bool isTheDisks(std::optional<Trouble> trouble) {
+        return trouble == Trouble::DiskFull || trouble == Trouble::DiskError;
+    }
+
     const std::string folder = fmt::format("{}ostrel-settings-{}", testing::TempDir(), getpid());
     const std::string file = folder + "/save.db";
 };
@@ -224,7 +229,7 @@ TEST_F(SavedSettings, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
             cramped.commit();
         }
         setrlimit(RLIMIT_FSIZE, &room);
-        return cramped.takeTrouble() == Trouble::CannotSave && !cramped.takeTrouble();
+        return isTheDisks(cramped.takeTrouble()) && !cramped.takeTrouble();
     });
     EXPECT_EQ(statusOf(child), 0);
     EXPECT_EQ(Settings(folder).getInt("level"), 1001);
@@ -241,8 +246,8 @@ TEST_F(SavedSettings, ARestoreOntoAFullDiskIsTriedAgainAtTheNextLaunch) {
         Settings cramped(folder);
         cramped.setInt("level", cramped.getInt("level") + 1);
         cramped.commit();
-        return cramped.takeTrouble() == Trouble::RestoredFromBackup &&
-               cramped.takeTrouble() == Trouble::CannotSave && cramped.getInt("level") == 4;
+        return cramped.takeTrouble() == Trouble::RestoredFromBackup && isTheDisks(cramped.takeTrouble()) &&
+               cramped.getInt("level") == 4;
     });
     EXPECT_EQ(statusOf(child), 0);
     Settings roomy(folder);
@@ -260,7 +265,8 @@ TEST_F(SavedSettings, AReadOnlyFolderIsReadAndTheGamePlaysOn) {
         Settings frozen(folder);
         frozen.setInt("level", frozen.getInt("level") + 1);
         frozen.commit();
-        return frozen.takeTrouble() == Trouble::CannotSave && frozen.getInt("level") == 6;
+        return frozen.takeTrouble() == Trouble::NoPermissionToSave && frozen.troubleAt() == folder &&
+               frozen.getInt("level") == 6;
     });
     EXPECT_EQ(statusOf(child), 0);
     fs::permissions(folder, fs::perms::owner_all);
@@ -318,7 +324,7 @@ TEST_F(SavedSettings, SavingThatFailsByTurnsIsReportedOnceUntilWarnedAgain) {
     const auto troubles = [&saving] {
         int count = 0;
         while (const std::optional<Trouble> trouble = saving->takeTrouble()) {
-            EXPECT_EQ(trouble, Trouble::CannotSave);
+            EXPECT_EQ(trouble, Trouble::DiskFull);
             ++count;
         }
         return count;
@@ -353,7 +359,7 @@ TEST_F(SavedSettings, ASyncThatFailsInALongSessionIsReportedAndNothingSyncedAfte
             playing.setInt("moves", frame);
             playing.commit();
         }
-        const bool told = playing.takeTrouble() == Trouble::CannotSave;
+        const bool told = playing.takeTrouble() == Trouble::DiskError;
         playing.setInt("bought", 1);
         playing.syncThisFrame();
         playing.commit();

@@ -190,6 +190,10 @@ constexpr std::string_view kLogEndings[] = {"-wal", "-journal"};
 constexpr std::string_view kCompanionEndings[] = {"-wal", "-journal", "-shm"};
 // The files that the folder may hold, each beside its logs.
 constexpr std::string_view kFileNames[] = {"save.db", "last-good.db", "save.db.new", "last-good.db.new"};
+constexpr std::string_view kSaveName[] = {"save.db"};
+constexpr std::string_view kCopyName[] = {"last-good.db"};
+// What another program put in the place of the save in play is set aside under this name.
+constexpr std::string_view kOtherSave = "other-save";
 
 fs::path logOf(const fs::path& path, std::string_view ending) {
     return path.string() + std::string(ending);
@@ -198,6 +202,16 @@ fs::path logOf(const fs::path& path, std::string_view ending) {
 void removeLogs(const fs::path& path) {
     std::error_code error;
     for (const std::string_view ending : kLogEndings) fs::remove(logOf(path, ending), error);
+}
+
+// Only logs that hold nothing, whoever they belong to.
+void removeEmptyLogs(const fs::path& path) {
+    std::error_code error;
+    for (const std::string_view ending : kLogEndings) {
+        const fs::path log = logOf(path, ending);
+        if (fs::is_regular_file(log, error) && fs::file_size(log, error) == 0 && !error)
+            fs::remove(log, error);
+    }
 }
 
 // Whether commits, or what undoes one, wait in a log beside the file.
@@ -262,12 +276,14 @@ bool SaveFile::close() {
     return landed && closed;
 }
 
-SaveFile::Database SaveFile::open(const fs::path& path, int flags, bool looking, int* status) {
+SaveFile::Database SaveFile::open(const fs::path& path, int flags, bool looking, int* status,
+                                  int* systemError) {
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &database, flags,
                                        folderDisk(looking ? FolderAccess::Look : FolderAccess::Full));
     Database owned(database);
-    if (status != nullptr) *status = opened;
+    if (status != nullptr) *status = database != nullptr ? sqlite3_extended_errcode(database) : opened;
+    if (systemError != nullptr) *systemError = sqlite3_system_errno(database);
     return opened == SQLITE_OK ? std::move(owned) : nullptr;
 }
 
@@ -307,9 +323,9 @@ std::string SaveFile::shown(const fs::path& file) const {
 }
 
 // A file that is not a regular one, or that this user may not read, is for the player to put right.
-std::optional<fs::path> SaveFile::firstOutOfReach() const {
+std::optional<fs::path> SaveFile::firstOutOfReach(std::span<const std::string_view> names) const {
     if (folderError_ != 0 && folderError_ != ENOENT) return place_;
-    for (const std::string_view name : kFileNames) {
+    for (const std::string_view name : names) {
         for (const std::string_view ending : {std::string_view(), kLogEndings[0], kLogEndings[1]}) {
             const fs::path file = place_ / fmt::format("{}{}", name, ending);
             std::error_code error;
@@ -333,10 +349,24 @@ void SaveFile::refuseBusy() const {
 }
 
 std::optional<Settings::Trouble> SaveFile::load(Values& values) {
+    const std::optional<Settings::Trouble> trouble = loadValues(values);
+    // Until its first store, the save would otherwise be open to another program's writes, which would make
+    // every store of the session fail.
+    if (hold_ == Hold::Free) hold(true);
+    return trouble;
+}
+
+std::optional<Settings::Trouble> SaveFile::loadValues(Values& values) {
     values.clear();
     if (folderError_ == ENOTDIR) return handsOff(Settings::Trouble::FolderIsAFile, place_);
-    if (const std::optional<fs::path> blocked = firstOutOfReach())
+    if (const std::optional<fs::path> blocked = firstOutOfReach(kFileNames)) {
+        // The save alone out of reach still leaves the progress of the last good launch to play.
+        const bool theSaveAlone = blocked->filename().string().starts_with(kSaveName[0]) &&
+                                  blocked->filename() != draftOf(path_).filename();
+        if (theSaveAlone && !firstOutOfReach(kCopyName) && readCopyAlone(values))
+            return handsOff(Settings::Trouble::PlayingFromCopy, *blocked);
         return handsOff(Settings::Trouble::OutOfReach, *blocked);
+    }
 
     // A missing save reads as an empty one.
     const Reading save = present(path_) ? read(path_, values) : Reading::Sound;
@@ -351,6 +381,16 @@ std::optional<Settings::Trouble> SaveFile::load(Values& values) {
         case Reading::Damaged: break;
     }
     return restoreOrStartAfresh(values, save);
+}
+
+// Only looks, so that the copy stays as it is whatever it holds.
+bool SaveFile::readCopyAlone(Values& values) const {
+    if (!present(copyPath_)) return false;
+    Reading reading = readOnce(copyPath_, false, true, values);
+    if (reading == Reading::Failed && !hasLog(copyPath_)) reading = readOnce(copyPath_, true, true, values);
+    if (reading == Reading::Sound && !values.empty()) return true;
+    values.clear();
+    return false;
 }
 
 std::optional<Settings::Trouble> SaveFile::restoreOrStartAfresh(Values& values, Reading save) {
@@ -371,9 +411,9 @@ std::optional<Settings::Trouble> SaveFile::restoreOrStartAfresh(Values& values, 
     }
 
     // The new game's copy will take the unreadable copy's place, which must not be lost with it.
-    const bool copyLost = present(copyPath_) && setAside(copyPath_);
+    const bool copyLost = present(copyPath_) && setAside(copyPath_).has_value();
     const bool damaged = save == Reading::Damaged;
-    if (damaged && !setAside(path_)) {
+    if (damaged && !setAside(path_).has_value()) {
         hold_ = Hold::CatchUp;
         troubleAt_ = shown(path_);
         return Settings::Trouble::StartedAfreshBesideIt;
@@ -392,41 +432,56 @@ void SaveFile::restore(const fs::path& copy, const Values& values) {
 }
 
 // Puts a whole draft of these values in the save's place. Tried again with each store until it is done, so
-// that a disk that was full when the game started saves once it has room.
+// that a disk that was full when the game started saves once it has room. The place of the damaged save is
+// the launch's to tell.
 bool SaveFile::catchUp(const Values& values, bool draftIsReady) {
     const fs::path draft = draftOf(path_);
-    if (!draftIsReady && !writeDraft(draft, values)) return false;
-    if (present(path_) && !setAside(path_)) return false;
+    int status = SQLITE_OK;
+    int systemError = 0;
+    if (!draftIsReady && !writeDraft(draft, values, &status, &systemError))
+        return failed(status, systemError);
+    if (present(path_)) {
+        const std::optional<fs::path> aside = setAside(path_, takenFromPlace_ ? kOtherSave : "unreadable");
+        if (!aside) return failed(SQLITE_CANTOPEN, errno);
+        (takenFromPlace_ ? otherSaveAt_ : troubleAt_) = shown(*aside);
+    }
     removeLogs(path_);
-    if (!moveInto(draft, path_)) return false;
+    if (!moveInto(draft, path_)) return failed(SQLITE_CANTOPEN, errno);
     hold_ = Hold::Free;
+    if (takenFromPlace_) tellTaken();
     return true;
 }
 
 // The logs go first: a kill between the two renames leaves the file in place, and the next launch sets it
 // aside under the same name, beside them.
-bool SaveFile::setAside(const fs::path& file) const {
+std::optional<fs::path> SaveFile::setAside(const fs::path& file, std::string_view stem) const {
     fs::path aside;
     int number = 0;
     do {
-        aside = place_ / fmt::format("unreadable-{}.db", ++number);
+        aside = place_ / fmt::format("{}-{}.db", stem, ++number);
     } while (present(aside));
     std::error_code error;
     for (const std::string_view ending : kCompanionEndings) {
         if (present(logOf(file, ending))) fs::rename(logOf(file, ending), logOf(aside, ending), error);
-        if (error) return false;
+        if (error) return std::nullopt;
     }
     fs::rename(file, aside, error);
     syncFolder();
-    return !error;
+    if (error) return std::nullopt;
+    return aside;
 }
 
 // A fresh file, written in one transaction: a kill leaves it whole, or empty once its journal is rolled back.
-bool SaveFile::writeDraft(const fs::path& draft, const Values& values) {
+bool SaveFile::writeDraft(const fs::path& draft, const Values& values, int* status, int* systemError) {
     std::error_code error;
     fs::remove(draft, error);
     removeLogs(draft);
-    return transact(open(draft, kCreateFlags, false).get(), values, keysOf(values));
+    const Database database = open(draft, kCreateFlags, false, status, systemError);
+    if (!database) return false;
+    if (transact(database.get(), values, keysOf(values))) return true;
+    if (status != nullptr) *status = sqlite3_extended_errcode(database.get());
+    if (systemError != nullptr) *systemError = sqlite3_system_errno(database.get());
+    return false;
 }
 
 bool SaveFile::moveInto(const fs::path& draft, const fs::path& place) const {
@@ -450,24 +505,142 @@ void SaveFile::keepCopy(const Values& values) const {
     if (writeDraft(draft, values)) moveInto(draft, copyPath_);
 }
 
-// A connection opened after a failure first lands whatever the log holds, since a failed sync may have left
-// holes in it on the disk.
+// Checking the save's place costs one stat, a small part of a commit, so it is done at every store.
 bool SaveFile::store(const Values& values, std::span<const std::string> keys, bool synced) {
     if (hold_ == Hold::HandsOff) return false;
+    if (database_ && hasMoved() && !letGo()) return false;
     if (hold_ == Hold::CatchUp && !catchUp(values)) return false;
-    bool ready = database_ != nullptr;
-    if (!ready) {
-        database_ = open(path_, kCreateFlags, false);
-        if (database_) sqlite3_wal_hook(database_.get(), noteLogLength, &framesInLog_);
-        ready = execute(database_.get(), kExclusive) && execute(database_.get(), kLogAhead) &&
-                checkpoint(database_.get());
-    }
-    ready = ready && execute(database_.get(), synced ? kSyncEachCommit : kSyncAtCheckpoints) &&
-            transact(database_.get(), values, keys);
-    if (ready && framesInLog_ >= kLogFramesBeforeCheckpoint) ready = checkpoint(database_.get());
-    if (ready) return true;
+    if (!database_ && !hold(false)) return false;
+    const bool stored = execute(database_.get(), synced ? kSyncEachCommit : kSyncAtCheckpoints) &&
+                        transact(database_.get(), values, keys) &&
+                        (framesInLog_ < kLogFramesBeforeCheckpoint || checkpoint(database_.get()));
+    if (stored) return true;
+    failed(sqlite3_extended_errcode(database_.get()), sqlite3_system_errno(database_.get()));
     database_.reset();  // rolls back
     return false;
+}
+
+std::optional<SaveFile::Notice> SaveFile::takeNews() {
+    if (news_.empty()) return std::nullopt;
+    Notice first = std::move(news_.front());
+    news_.erase(news_.begin());
+    return first;
+}
+
+// Opens the save with its write lock, which an exclusive connection holds until it closes. A connection
+// opened after a failure first lands whatever the log holds, since a failed sync may have left holes in it
+// on the disk. Only the launch waits for another program that reads the save.
+bool SaveFile::hold(bool waiting) {
+    int status = SQLITE_OK;
+    int systemError = 0;
+    database_ = open(path_, kCreateFlags, false, &status, &systemError);
+    if (!database_) return failed(status, systemError);
+    sqlite3_wal_hook(database_.get(), noteLogLength, &framesInLog_);
+    sqlite3_busy_timeout(database_.get(), waiting ? kBusyMilliseconds : 0);
+    const bool held = execute(database_.get(), kExclusive) && execute(database_.get(), kLogAhead) &&
+                      checkpoint(database_.get());
+    sqlite3_busy_timeout(database_.get(), 0);
+    if (held) return true;
+    failed(sqlite3_extended_errcode(database_.get()), sqlite3_system_errno(database_.get()));
+    database_.reset();
+    return false;
+}
+
+// Whether the file at the save's path is no longer the one open: another program renamed a file over it, or
+// moved or deleted it.
+bool SaveFile::hasMoved() const {
+    int moved = 0;
+    return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
+}
+
+// Lets go of a save that another program took from its place, without landing its log in a file that has
+// no name left. The session goes on being the save, written whole from memory: the player has just played
+// it, while what was put in its place may be an old backup or another machine's copy. That is set aside
+// beside it, so that neither is lost.
+bool SaveFile::letGo() {
+    // The log by the save's name may be the newcomer's, which closing must not delete. Ours is emptied
+    // through its own descriptor, wherever its name now points; until it is, it must not go aside with the
+    // newcomer, and the file is held on to.
+    int keepLog = 1;
+    sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
+    if (!checkpoint(database_.get()))
+        return failed(sqlite3_extended_errcode(database_.get()), sqlite3_system_errno(database_.get()));
+    database_.reset();
+    removeEmptyLogs(path_);
+    hold_ = Hold::CatchUp;
+    takenFromPlace_ = true;
+    return true;
+}
+
+void SaveFile::tellTaken() {
+    const bool replaced = !otherSaveAt_.empty();
+    news_.push_back(
+        {.trouble = replaced ? Settings::Trouble::ReplacedInPlay : Settings::Trouble::RemovedInPlay,
+         .at = shown(path_),
+         .alsoAt = otherSaveAt_});
+    logWarning("another program took {} from its place; this session was written there again{}", shown(path_),
+               replaced ? fmt::format(", and what it put there was set aside as {}", otherSaveAt_) : "");
+    takenFromPlace_ = false;
+    otherSaveAt_.clear();
+}
+
+bool SaveFile::close(const Values& values) {
+    if (database_ && hasMoved()) {
+        if (!letGo() || !catchUp(values))
+            logWarning("this session could not be written to {} again", shown(path_));
+    }
+    return close();
+}
+
+// Always false, for a store to return.
+bool SaveFile::failed(int status, int systemError) {
+    failure_ = causeOf(status, systemError);
+    return false;
+}
+
+// The cause that the failing call reported. Where SQLite says only that it could not open or write, the
+// folder itself is asked.
+Settings::Notice SaveFile::causeOf(int status, int systemError) const {
+    using Trouble = Settings::Trouble;
+    const auto notice = [](Trouble trouble, std::string at = {}) {
+        return Notice{.trouble = trouble, .at = std::move(at), .alsoAt = {}};
+    };
+    switch (status & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return notice(Trouble::SaveHeldElsewhere, folder_);
+        case SQLITE_FULL: return notice(Trouble::DiskFull);
+        default: break;
+    }
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return notice(Trouble::DiskFull);
+        case EROFS: return notice(Trouble::DiskReadOnly);
+        default: break;
+    }
+    // A file opened only for reading, since it could not be opened for writing, fails to take its lock.
+    const int primary = status & 0xff;
+    const bool refused = systemError == EACCES || systemError == EPERM;
+    if (refused || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+        primary == SQLITE_IOERR) {
+        if (faccessat(AT_FDCWD, place_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EROFS)
+            return notice(Trouble::DiskReadOnly);
+        if (!permissionPlace().empty()) return notice(Trouble::NoPermissionToSave, permissionPlace());
+    }
+    if (primary == SQLITE_IOERR) return notice(Trouble::DiskError);
+    return notice(Trouble::CannotSave);
+}
+
+// The folder, or the save, that this user may not write; empty when both may be written.
+std::string SaveFile::permissionPlace() const {
+    const auto refused = [](const fs::path& path) {
+        return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+               (errno == EACCES || errno == EPERM);
+    };
+    if (refused(place_)) return folder_;
+    if (present(path_) && refused(path_)) return shown(path_);
+    return {};
 }
 
 }  // namespace ostrel

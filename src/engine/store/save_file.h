@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -18,6 +19,8 @@ class SaveFile final {
 public:
     using Values = StringMap<Settings::Value>;
 
+    using Notice = Settings::Notice;
+
     // Takes the folder for this process alone, or raises an error.
     explicit SaveFile(const std::string& folder);
     ~SaveFile();
@@ -25,7 +28,8 @@ public:
     SaveFile& operator=(const SaveFile&) = delete;
 
     // Says so when the values had to come from somewhere else, or could not be had. Raises an error when
-    // another program keeps the save busy.
+    // another program keeps the save busy. A save that may be written is then held, so that no other
+    // program can take its write lock while the game runs.
     std::optional<Settings::Trouble> load(Values& values);
     // The file or folder that the trouble of the load concerns, as the player knows it.
     const std::string& troubleAt() const { return troubleAt_; }
@@ -33,10 +37,17 @@ public:
     // Stores these keys in one transaction, deleting those that `values` lacks. False if nothing was stored.
     // A synced store is on the disk when it returns true.
     bool store(const Values& values, std::span<const std::string> keys, bool synced = false);
+    // Why the last store that failed did, and where.
+    const Notice& lastFailure() const { return failure_; }
+    // What happened to the save in play that the player should hear of, oldest first.
+    std::optional<Notice> takeNews();
 
     // Moves all that was stored into the file itself and closes it. False if some of it may be only in the
     // log, or only in memory; the file is closed either way, and the next store opens it again.
     bool close();
+    // The same, but when another program has taken the save from its place, these values are written there
+    // again first.
+    bool close(const Values& values);
 
     // What a read of one file found.
     enum class Reading {
@@ -60,17 +71,29 @@ private:
         HandsOff,  // the save is out of reach, or of a newer version: this session stores nothing
     };
 
-    static Database open(const std::filesystem::path& path, int flags, bool looking, int* status = nullptr);
+    static Database open(const std::filesystem::path& path, int flags, bool looking, int* status = nullptr,
+                         int* systemError = nullptr);
     static Reading read(const std::filesystem::path& path, Values& values);
     static Reading readOnce(const std::filesystem::path& path, bool frozen, bool looking, Values& values);
-    static bool writeDraft(const std::filesystem::path& draft, const Values& values);
+    static bool writeDraft(const std::filesystem::path& draft, const Values& values, int* status = nullptr,
+                           int* systemError = nullptr);
+    std::optional<Settings::Trouble> loadValues(Values& values);
     std::optional<Settings::Trouble> handsOff(Settings::Trouble trouble, const std::filesystem::path& file);
-    std::optional<std::filesystem::path> firstOutOfReach() const;
+    std::optional<std::filesystem::path> firstOutOfReach(std::span<const std::string_view> names) const;
+    bool readCopyAlone(Values& values) const;
+    bool hold(bool waiting);
+    bool hasMoved() const;
+    bool letGo();
+    void tellTaken();
+    bool failed(int status, int systemError);
+    Settings::Notice causeOf(int status, int systemError) const;
+    std::string permissionPlace() const;
     [[noreturn]] void refuseBusy() const;
     std::optional<Settings::Trouble> restoreOrStartAfresh(Values& values, Reading save);
     void restore(const std::filesystem::path& copy, const Values& values);
     bool catchUp(const Values& values, bool draftIsReady = false);
-    bool setAside(const std::filesystem::path& file) const;
+    std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
+                                                  std::string_view stem = "unreadable") const;
     bool moveInto(const std::filesystem::path& draft, const std::filesystem::path& place) const;
     void syncFolder() const;
     void keepCopy(const Values& values) const;
@@ -86,6 +109,10 @@ private:
     int framesInLog_ = 0;
     Hold hold_ = Hold::Free;
     std::string troubleAt_;
+    bool takenFromPlace_ = false;  // the draft that catches up is of a session whose save was taken away
+    std::string otherSaveAt_;      // where what was put in the save's place was set aside
+    Notice failure_{};
+    std::vector<Notice> news_;
 };
 
 }  // namespace ostrel

@@ -19,8 +19,22 @@ std::string_view environment(const char* name) {
 
 bool leavesTheSaveAlone(Settings::Trouble trouble) {
     using Trouble = Settings::Trouble;
-    return trouble == Trouble::OutOfReach || trouble == Trouble::CannotRead ||
-           trouble == Trouble::FromNewerVersion || trouble == Trouble::FolderIsAFile;
+    return trouble == Trouble::OutOfReach || trouble == Trouble::PlayingFromCopy ||
+           trouble == Trouble::CannotRead || trouble == Trouble::FromNewerVersion ||
+           trouble == Trouble::FolderIsAFile;
+}
+
+// For the log, which is in English whatever the player's language.
+std::string_view described(Settings::Trouble trouble) {
+    using Trouble = Settings::Trouble;
+    switch (trouble) {
+        case Trouble::SaveHeldElsewhere: return "another program holds the save";
+        case Trouble::NoPermissionToSave: return "the player may not write there";
+        case Trouble::DiskFull: return "the disk is full";
+        case Trouble::DiskReadOnly: return "the disk is read-only";
+        case Trouble::DiskError: return "the disk reported an error";
+        default: return "the disk refused";
+    }
 }
 
 }  // namespace
@@ -30,8 +44,8 @@ Settings::Settings(const std::string& folder) {
     file_ = std::make_unique<SaveFile>(folder);
     if (const std::optional<Trouble> trouble = file_->load(values_)) {
         logWarning("the save in {} could not be used as it was", folder);
-        troubles_.push_back(*trouble);
-        troubleAt_ = file_->troubleAt();
+        told_ = {.trouble = *trouble, .at = file_->troubleAt(), .alsoAt = {}};
+        troubles_.push_back(told_);
         keepsNothing_ = leavesTheSaveAlone(*trouble);
     }
 }
@@ -39,6 +53,7 @@ Settings::Settings(const std::string& folder) {
 Settings::~Settings() {
     commitsUntilRetry_ = 0;
     commit();
+    if (file_ && !keepsNothing_) file_->close(values_);
 }
 
 std::string Settings::defaultFolder(std::string_view game) {
@@ -95,14 +110,16 @@ void Settings::commit() {
     changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
 
     const bool wasFailing = std::exchange(failing_, !file_->store(values_, changed_, syncDue_));
+    while (std::optional<Notice> news = file_->takeNews()) troubles_.push_back(std::move(*news));
     commitsUntilRetry_ = failing_ ? kCommitsBetweenRetries : 0;
     if (!failing_) {
         changed_.clear();
         syncDue_ = false;
         return;
     }
-    if (!wasFailing) logWarning("the game cannot be saved: the disk is full, read-only or failing");
-    if (!std::exchange(cannotSaveTold_, true)) troubles_.push_back(Trouble::CannotSave);
+    const Notice& failure = file_->lastFailure();
+    if (!wasFailing) logWarning("the game cannot be saved: {} ({})", described(failure.trouble), failure.at);
+    if (!std::exchange(cannotSaveTold_, true)) troubles_.push_back(failure);
 }
 
 void Settings::syncThisFrame() {
@@ -113,9 +130,9 @@ void Settings::syncThisFrame() {
 
 std::optional<Settings::Trouble> Settings::takeTrouble() {
     if (troubles_.empty()) return std::nullopt;
-    const Trouble first = troubles_.front();
+    told_ = std::move(troubles_.front());
     troubles_.erase(troubles_.begin());
-    return first;
+    return told_.trouble;
 }
 
 }  // namespace ostrel

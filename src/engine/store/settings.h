@@ -48,9 +48,21 @@ public:
         RestoredFromBackup,     // the save was damaged; the last good launch's copy took its place
         StartedAfresh,          // the save was damaged and set aside, and there was no good copy
         StartedAfreshBesideIt,  // the same, but the damaged save could not be moved, and is still in place
-        CannotSave,             // the disk is full or read-only; the game plays on from memory
+        // Saving failed; the game plays on from memory, and tries again. By the cause that the failing call
+        // reported:
+        CannotSave,          // none that says more
+        SaveHeldElsewhere,   // another program holds the save's write lock
+        NoPermissionToSave,  // the player may not write the folder or the file named
+        DiskFull,
+        DiskReadOnly,  // the file system is mounted read-only
+        DiskError,
+        // Another program took the save from its place in mid-session. The session was written whole in its
+        // place, and what the other program put there was set aside beside it:
+        ReplacedInPlay,  // at the second place
+        RemovedInPlay,   // nothing had been put there
         // The save was left as it was, and this session is kept in memory alone:
         OutOfReach,        // a file of the save, or its folder, is not one that the game may read
+        PlayingFromCopy,   // the same for the save alone: the copy from the last good launch is played
         CannotRead,        // the disk failed whenever the save was read
         FromNewerVersion,  // a newer version of the game wrote it
         FolderIsAFile,     // what should be the save's folder is a file
@@ -92,8 +104,21 @@ public:
     std::optional<Trouble> takeTrouble();
     // The game calls this as each level starts, so that a failing disk is mentioned once a level.
     void warnAgain() { cannotSaveTold_ = false; }
-    // The file or folder that the trouble found at the start concerns.
-    const std::string& troubleAt() const { return troubleAt_; }
+    // The file or folder that the trouble last taken concerns, or the trouble of the start until one is;
+    // empty when it concerns none.
+    const std::string& troubleAt() const { return told_.at; }
+    // A second file that it concerns, when it has one.
+    const std::string& troubleAlsoAt() const { return told_.alsoAt; }
+
+    // Whether this session leaves the save's folder as it found it, so that nothing else may write there.
+    bool leavesTheFolderAlone() const { return keepsNothing_; }
+
+    // A trouble, and the places that it concerns.
+    struct Notice {
+        Trouble trouble;
+        std::string at;
+        std::string alsoAt;
+    };
 
 private:
     template <class T>
@@ -102,8 +127,8 @@ private:
     StringMap<Value> values_;
     std::vector<std::string> changed_;
     std::unique_ptr<SaveFile> file_;
-    std::vector<Trouble> troubles_;
-    std::string troubleAt_;
+    std::vector<Notice> troubles_;
+    Notice told_{};
     bool failing_ = false;
     bool keepsNothing_ = false;  // the save is left as it was found, as the player was told
     bool cannotSaveTold_ = false;
