@@ -1,5 +1,6 @@
 #include "app/refusal.h"
 
+#include <array>
 #include <cstdio>
 
 #include "app/options.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr const char* kProgram = "ostrel";
 constexpr std::string_view kButton = "OK";
-// Around a path, so that it reads from left to right within a sentence in Arabic or Hebrew too.
-constexpr std::string_view kLeftToRight = "\u2066";
-constexpr std::string_view kEndOfLeftToRight = "\u2069";
 
 std::string_view keyOf(SaveInUse::By by) {
     switch (by) {
@@ -44,12 +42,6 @@ std::string inLanguage(const StringMap<TextRow>& texts, std::string_view key, Da
     return text != nullptr && !text->empty() ? *text : std::string(key);
 }
 
-std::string withPlace(std::string text, std::string_view place) {
-    for (auto at = text.find('*'); at != std::string::npos; at = text.find('*', at + place.size()))
-        text.replace(at, 1, place);
-    return text;
-}
-
 void sayOnStandardError(std::string_view sentence) {
     // Not fmt::print, which throws when standard error is closed.
     std::fputs(fmt::format("{}: {}\n", kProgram, sentence).c_str(), stderr);
@@ -68,12 +60,11 @@ DataLangaugeType languageForSave(const std::string& folder) {
 Telling tellingOf(const SaveInUse& refusal, DataLangaugeType language) {
     const StringMap<TextRow> texts = textsOrNone();
     const std::string sentence = inLanguage(texts, keyOf(refusal.by()), language);
-    return {
-        .sentence = withPlace(sentence, refusal.folder()),
-        .windowSentence = withPlace(
-            sentence, fmt::format("{}{}{}", kLeftToRight, shownPath(refusal.folder()), kEndOfLeftToRight)),
-        .button = inLanguage(texts, kButton, language),
-        .language = std::string(tagOf(language))};
+    return {.sentence = filledIn(sentence, std::array{refusal.folder()}),
+            // The shown path reads from left to right within a sentence in Arabic or Hebrew too.
+            .windowSentence = filledIn(sentence, std::array{shownPath(refusal.folder())}),
+            .button = inLanguage(texts, kButton, language),
+            .language = std::string(tagOf(language))};
 }
 
 void refuseSave(const char* title, const SaveInUse& refusal) {
