@@ -1,6 +1,8 @@
 // A save that the store cannot open, lock or read as it stands is not a damaged one: it is left as it is.
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -479,6 +481,47 @@ TEST_F(TroubledSave, ADamagedSaveOnAReadOnlyDiskIsNotSaidToBeSetAside) {
     }));
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(readFile(file), "not a database");
+}
+
+// A mount of its own, private to this process and gone with it, for a test that needs a read-only disk. A
+// user who is not root gets one in a namespace of their own, where the system allows it.
+bool mountOfOwnAt(const std::string& place) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (user != 0) {
+        // Themselves, in there: files of a user or group that has no name there cannot be made.
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << fmt::format("{0} {0} 1", user);
+        std::ofstream("/proc/self/gid_map") << fmt::format("{0} {0} 1", group);
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("tmpfs", place.c_str(), "tmpfs", 0, "size=4m") == 0;
+}
+
+TEST_F(TroubledSave, AStoreOnAReadOnlyDiskSaysSo) {
+    constexpr int kCannotMount = 77;
+    const std::string disk = home.path() + "/disk";
+    fs::create_directories(disk);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (!mountOfOwnAt(disk)) _exit(kCannotMount);
+        const std::string saves = disk + "/saves";
+        Settings(saves).setInt("level", 57);
+        if (mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(kCannotMount);
+        Settings frozen(saves);
+        const bool read = frozen.takeTrouble() == std::nullopt && frozen.getInt("level") == 57;
+        frozen.setInt("level", 58);
+        frozen.commit();
+        _exit(read && frozen.takeTrouble() == Trouble::DiskReadOnly && frozen.getInt("level") == 58 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "this system lends no mount of one's own";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
