@@ -13,15 +13,23 @@
 
 #include "engine/core/log.h"
 #include "engine/store/folder_disk.h"
+#include "engine/store/save_steps.h"
 
 namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
+using save_steps::checkpoint;
+using save_steps::execute;
+using save_steps::kExclusive;
+using save_steps::kLogEndings;
+using save_steps::logOf;
+using save_steps::present;
+using save_steps::readRows;
+using save_steps::transact;
 
-// An exclusive lock spares the write-ahead log its shared-memory file. With that log, "normal" syncing can
-// lose the last commits to a power cut but never tears one; a "full" commit is synced before it returns.
-constexpr const char* kExclusive = "PRAGMA locking_mode = EXCLUSIVE";
+// Under the exclusive lock, the write-ahead log needs no shared-memory file. With that log, "normal" syncing
+// can lose the last commits to a power cut but never tears one; a "full" commit is synced before it returns.
 constexpr const char* kLogAhead = "PRAGMA journal_mode = WAL";
 constexpr const char* kSyncAtCheckpoints = "PRAGMA synchronous = NORMAL";
 constexpr const char* kSyncEachCommit = "PRAGMA synchronous = FULL";
@@ -29,8 +37,6 @@ constexpr const char* kSyncEachCommit = "PRAGMA synchronous = FULL";
 constexpr int kCheckpointAttempts = 3;
 // SQLite's own checkpoints would ignore a failed sync, so the store makes them, as often as SQLite would.
 constexpr int kLogFramesBeforeCheckpoint = 1000;
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 constexpr int kCreateFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 // Another program that reads the save holds it for moments; one that keeps it longer is in the way. Only the
 // launch waits: a store that waited would stop the game.
@@ -39,132 +45,10 @@ constexpr int kBusyMilliseconds = 2000;
 constexpr int kReadAttempts = 3;
 constexpr std::chrono::milliseconds kPauseBetweenAttempts(100);
 
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-bool execute(sqlite3* database, const char* sql) {
-    return database != nullptr && sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
-
-// Moves every commit in the log into the file itself, syncs both and empties the log. A kernel may drop
-// the pages whose sync failed, though it goes on serving them from memory; this writes all of them anew.
-bool checkpoint(sqlite3* database) {
-    return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-           SQLITE_OK;
-}
-
 // Takes the place of SQLite's own checkpoints.
 int noteLogLength(void* frames, sqlite3* /*database*/, const char* /*name*/, int framesInLog) {
     *static_cast<int*>(frames) = framesInLog;
     return SQLITE_OK;
-}
-
-Statement prepare(sqlite3* database, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
-    return {statement, sqlite3_finalize};
-}
-
-std::string textAt(sqlite3_stmt* row, int column) {
-    const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text != nullptr ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
-}
-
-// Another program may have stored a number too wide for the game's ints: it reads as the nearest one that
-// fits, rather than as what is left of its low bits.
-int saturatedIntAt(sqlite3_stmt* row, int column) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(
-        std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
-}
-
-Settings::Value valueAt(sqlite3_stmt* row, int column) {
-    switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return saturatedIntAt(row, column);
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
-        default: return textAt(row, column);
-    }
-}
-
-void bindValue(sqlite3_stmt* statement, int place, int value) {
-    sqlite3_bind_int(statement, place, value);
-}
-void bindValue(sqlite3_stmt* statement, int place, float value) {
-    sqlite3_bind_double(statement, place, value);
-}
-void bindValue(sqlite3_stmt* statement, int place, const std::string& value) {
-    sqlite3_bind_text(statement, place, value.data(), static_cast<int>(value.size()), nullptr);
-}
-
-// The first cell of a query's answer; nothing when the query fails.
-std::optional<std::string> ask(sqlite3* database, const char* sql) {
-    const Statement query = prepare(database, sql);
-    if (!query || sqlite3_step(query.get()) != SQLITE_ROW) return std::nullopt;
-    return textAt(query.get(), 0);
-}
-
-// What the last call on the file found, when it failed.
-SaveFile::Reading readingAfter(sqlite3* database) {
-    switch (sqlite3_errcode(database) & 0xff) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return SaveFile::Reading::Damaged;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return SaveFile::Reading::Busy;
-        default: return SaveFile::Reading::Failed;
-    }
-}
-
-// This version keeps one table of two columns and nothing else; a newer one may have changed that.
-bool isOfThisVersion(sqlite3* database) {
-    return ask(database, "PRAGMA user_version") == "0" &&
-           ask(database,
-               "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND "
-               "NOT (type = 'table' AND name = 'settings')") == "0" &&
-           ask(database, "SELECT group_concat(name, ',') FROM pragma_table_info('settings')") == "key,value";
-}
-
-SaveFile::Reading readRows(sqlite3* database, SaveFile::Values& values) {
-    using Reading = SaveFile::Reading;
-    if (!execute(database, kExclusive)) return readingAfter(database);
-    // The quick check passes a file whose pages were shuffled, though its rows are then out of key order.
-    const std::optional<std::string> check = ask(database, "PRAGMA integrity_check");
-    if (!check) return readingAfter(database);
-    if (*check != "ok") return Reading::Damaged;
-    const std::optional<std::string> objects = ask(database, "SELECT count(*) FROM sqlite_master");
-    if (!objects) return readingAfter(database);
-    // A kill during the very first commit leaves a sound file with no table.
-    if (*objects == "0") return Reading::Sound;
-    if (!isOfThisVersion(database))
-        return sqlite3_errcode(database) == SQLITE_OK ? Reading::Newer : readingAfter(database);
-    const Statement rows = prepare(database, "SELECT key, value FROM settings");
-    int status = SQLITE_ERROR;
-    while (rows && (status = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        // A key seen twice means that the file is not what SQLite wrote.
-        if (!values.try_emplace(textAt(rows.get(), 0), valueAt(rows.get(), 1)).second)
-            return Reading::Damaged;
-    }
-    return status == SQLITE_DONE ? Reading::Sound : readingAfter(database);
-}
-
-bool writeRows(sqlite3* database, const SaveFile::Values& values, std::span<const std::string> keys) {
-    const Statement put = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
-    const Statement drop = prepare(database, "DELETE FROM settings WHERE key = ?");
-    if (!put || !drop) return false;
-    for (const std::string& key : keys) {
-        const auto found = values.find(key);
-        sqlite3_stmt* const statement = found != values.end() ? put.get() : drop.get();
-        bindValue(statement, 1, key);
-        if (found != values.end()) {
-            std::visit([statement](const auto& value) { bindValue(statement, 2, value); }, found->second);
-        }
-        if (sqlite3_step(statement) != SQLITE_DONE) return false;
-        sqlite3_reset(statement);
-    }
-    return true;
-}
-
-bool transact(sqlite3* database, const SaveFile::Values& values, std::span<const std::string> keys) {
-    return execute(database, "BEGIN") && execute(database, kCreateTable) &&
-           writeRows(database, values, keys) && execute(database, "COMMIT");
 }
 
 std::vector<std::string> keysOf(const SaveFile::Values& values) {
@@ -174,18 +58,10 @@ std::vector<std::string> keysOf(const SaveFile::Values& values) {
     return keys;
 }
 
-bool present(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
 fs::path draftOf(const fs::path& path) {
     return path.string() + ".new";
 }
 
-// The logs that SQLite keeps beside a file hold its last commits, or what it needs to undo a commit cut
-// short, and belong to it alone.
-constexpr std::string_view kLogEndings[] = {"-wal", "-journal"};
 // All that SQLite keeps beside a file, the shared memory of other programs' connections included.
 constexpr std::string_view kCompanionEndings[] = {"-wal", "-journal", "-shm"};
 // The files that the folder may hold, each beside its logs.
@@ -195,23 +71,9 @@ constexpr std::string_view kCopyName[] = {"last-good.db"};
 // What another program put in the place of the save in play is set aside under this name.
 constexpr std::string_view kOtherSave = "other-save";
 
-fs::path logOf(const fs::path& path, std::string_view ending) {
-    return path.string() + std::string(ending);
-}
-
 void removeLogs(const fs::path& path) {
     std::error_code error;
     for (const std::string_view ending : kLogEndings) fs::remove(logOf(path, ending), error);
-}
-
-// Only logs that hold nothing, whoever they belong to.
-void removeEmptyLogs(const fs::path& path) {
-    std::error_code error;
-    for (const std::string_view ending : kLogEndings) {
-        const fs::path log = logOf(path, ending);
-        if (fs::is_regular_file(log, error) && fs::file_size(log, error) == 0 && !error)
-            fs::remove(log, error);
-    }
 }
 
 // Whether commits, or what undoes one, wait in a log beside the file.
@@ -240,6 +102,30 @@ std::string frozenAddress(const fs::path& path) {
 }
 
 }  // namespace
+
+namespace save_steps {
+
+bool execute(sqlite3* database, const char* sql) {
+    return database != nullptr && sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Moves every commit in the log into the file itself, syncs both and empties the log. A kernel may drop
+// the pages whose sync failed, though it goes on serving them from memory; this writes all of them anew.
+bool checkpoint(sqlite3* database) {
+    return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
+bool present(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+fs::path logOf(const fs::path& path, std::string_view ending) {
+    return path.string() + std::string(ending);
+}
+
+}  // namespace save_steps
 
 void SaveFile::Close::operator()(sqlite3* database) const {
     sqlite3_close_v2(database);
@@ -544,103 +430,6 @@ bool SaveFile::hold(bool waiting) {
     failed(sqlite3_extended_errcode(database_.get()), sqlite3_system_errno(database_.get()));
     database_.reset();
     return false;
-}
-
-// Whether the file at the save's path is no longer the one open: another program renamed a file over it, or
-// moved or deleted it.
-bool SaveFile::hasMoved() const {
-    int moved = 0;
-    return sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
-           moved != 0;
-}
-
-// Lets go of a save that another program took from its place, without landing its log in a file that has
-// no name left. The session goes on being the save, written whole from memory: the player has just played
-// it, while what was put in its place may be an old backup or another machine's copy. That is set aside
-// beside it, so that neither is lost.
-bool SaveFile::letGo() {
-    // The log by the save's name may be the newcomer's, which closing must not delete. Ours is emptied
-    // through its own descriptor, wherever its name now points; until it is, it must not go aside with the
-    // newcomer, and the file is held on to.
-    int keepLog = 1;
-    sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
-    if (!checkpoint(database_.get()))
-        return failed(sqlite3_extended_errcode(database_.get()), sqlite3_system_errno(database_.get()));
-    database_.reset();
-    removeEmptyLogs(path_);
-    hold_ = Hold::CatchUp;
-    takenFromPlace_ = true;
-    return true;
-}
-
-void SaveFile::tellTaken() {
-    const bool replaced = !otherSaveAt_.empty();
-    news_.push_back(
-        {.trouble = replaced ? Settings::Trouble::ReplacedInPlay : Settings::Trouble::RemovedInPlay,
-         .at = shown(path_),
-         .alsoAt = otherSaveAt_});
-    logWarning("another program took {} from its place; this session was written there again{}", shown(path_),
-               replaced ? fmt::format(", and what it put there was set aside as {}", otherSaveAt_) : "");
-    takenFromPlace_ = false;
-    otherSaveAt_.clear();
-}
-
-bool SaveFile::close(const Values& values) {
-    if (database_ && hasMoved()) {
-        if (!letGo() || !catchUp(values))
-            logWarning("this session could not be written to {} again", shown(path_));
-    }
-    return close();
-}
-
-// Always false, for a store to return.
-bool SaveFile::failed(int status, int systemError) {
-    failure_ = causeOf(status, systemError);
-    return false;
-}
-
-// The cause that the failing call reported. Where SQLite says only that it could not open or write, the
-// folder itself is asked.
-Settings::Notice SaveFile::causeOf(int status, int systemError) const {
-    using Trouble = Settings::Trouble;
-    const auto notice = [](Trouble trouble, std::string at = {}) {
-        return Notice{.trouble = trouble, .at = std::move(at), .alsoAt = {}};
-    };
-    switch (status & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return notice(Trouble::SaveHeldElsewhere, folder_);
-        case SQLITE_FULL: return notice(Trouble::DiskFull);
-        default: break;
-    }
-    switch (systemError) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return notice(Trouble::DiskFull);
-        case EROFS: return notice(Trouble::DiskReadOnly);
-        default: break;
-    }
-    // A file opened only for reading, since it could not be opened for writing, fails to take its lock.
-    const int primary = status & 0xff;
-    const bool refused = systemError == EACCES || systemError == EPERM;
-    if (refused || primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
-        primary == SQLITE_IOERR) {
-        if (faccessat(AT_FDCWD, place_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EROFS)
-            return notice(Trouble::DiskReadOnly);
-        if (!permissionPlace().empty()) return notice(Trouble::NoPermissionToSave, permissionPlace());
-    }
-    if (primary == SQLITE_IOERR) return notice(Trouble::DiskError);
-    return notice(Trouble::CannotSave);
-}
-
-// The folder, or the save, that this user may not write; empty when both may be written.
-std::string SaveFile::permissionPlace() const {
-    const auto refused = [](const fs::path& path) {
-        return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
-               (errno == EACCES || errno == EPERM);
-    };
-    if (refused(place_)) return folder_;
-    if (present(path_) && refused(path_)) return shown(path_);
-    return {};
 }
 
 }  // namespace ostrel

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <limits>
 #include <memory>
+
+#include "engine/store/save_steps.h"
 
 namespace ostrel {
 namespace {
@@ -39,19 +40,7 @@ std::optional<Settings::Value> valueIn(const fs::path& file, std::string_view ke
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> query(prepared, sqlite3_finalize);
     sqlite3_bind_text(query.get(), 1, key.data(), static_cast<int>(key.size()), nullptr);
     if (sqlite3_step(query.get()) != SQLITE_ROW) return std::nullopt;
-    switch (sqlite3_column_type(query.get(), 0)) {
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 number = sqlite3_column_int64(query.get(), 0);
-            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-                return std::nullopt;
-            return static_cast<int>(number);
-        }
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(query.get(), 0));
-        case SQLITE_TEXT:
-            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0)),
-                               sqlite3_column_bytes(query.get(), 0));
-        default: return std::nullopt;
-    }
+    return save_steps::valueAt(query.get(), 0);
 }
 
 }  // namespace
